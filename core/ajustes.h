@@ -1,0 +1,22 @@
+#pragma once
+// The readers of the settings tables into the globals.
+#include <QString>
+
+namespace core {
+
+struct entorno;
+
+// Station, folders, connection test, system settings and colours.
+void var_sistema(entorno& e);
+// Company n of `xcontrol` into the company globals, and three settings of `xsistema`.
+bool datos_empresa(entorno& e, int n = 1);
+// Fiscal printer and tax parameters.
+void leer_impresora(entorno& e);
+// The company has a period; the first one is selected.
+void periodo_defecto(entorno& e);
+// The scratch table `fiscal`, made anew.
+void crear_fiscal(entorno& e);
+// "PNP", "THE FACTORY" or "NETSOFT" for a fiscal printer model.
+QString nombre_impresora(const QString& modelo);
+
+}  // namespace core

@@ -1,0 +1,15 @@
+-- Appearance colours: one row, red + 256 * green + 65536 * blue, 0 = none.
+CREATE TABLE xcolores (
+    recno INTEGER PRIMARY KEY AUTOINCREMENT,
+    color01 NUMERIC(8,0) NOT NULL DEFAULT 0,
+    color02 NUMERIC(8,0) NOT NULL DEFAULT 0,
+    color03 NUMERIC(8,0) NOT NULL DEFAULT 0,
+    color04 NUMERIC(8,0) NOT NULL DEFAULT 0,
+    color05 NUMERIC(8,0) NOT NULL DEFAULT 0,
+    color06 NUMERIC(8,0) NOT NULL DEFAULT 0,
+    color07 NUMERIC(8,0) NOT NULL DEFAULT 0,
+    color08 NUMERIC(8,0) NOT NULL DEFAULT 0,
+    color09 NUMERIC(8,0) NOT NULL DEFAULT 0,
+    color10 NUMERIC(8,0) NOT NULL DEFAULT 0
+);
+INSERT INTO xcolores (color01) VALUES (0);

@@ -1,0 +1,16 @@
+-- Catalogue of the installation's tables: checked at start, refreshed (X
+-- tables) and packed by the file organisation.
+CREATE TABLE xdatos (
+    recno INTEGER PRIMARY KEY AUTOINCREMENT,
+    archivo CHAR(20) NOT NULL DEFAULT '',
+    nombre CHAR(60) NOT NULL DEFAULT '',
+    zapi LOGICAL NOT NULL DEFAULT 0
+);
+INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('xcontrol', 'Empresas del Sistema', 1);
+INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('xsistema', 'Parámetros del Sistema', 1);
+INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('ximpresora', 'Parámetros de la Impresora Fiscal', 1);
+INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('xcolores', 'Colores del Sistema', 1);
+INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('xivas', 'Tasas de I.V.A.', 0);
+INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('zestacion', 'Configuración de la Estación', 0);
+INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('periodo', 'Periodos Contables', 0);
+INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('moneda', 'Tasas de Cambio', 0);

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian machine, builds, lays out the installation folder
+# (TARVO_CARPETA, ~/tarvo by default) and starts the program there.
+set -euo pipefail
+raiz="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$raiz"
+bash scripts/preparar.sh
+bash scripts/compilar.sh build -DTARVO_BENCH=OFF
+
+carpeta="${TARVO_CARPETA:-$HOME/tarvo}"
+mkdir -p "$carpeta"
+# Templates are the program's own and always current; layouts, pictures
+# and settings the user may have changed are only added when missing.
+rm -rf "$carpeta/origen"
+cp -r origen "$carpeta/origen"
+mkdir -p "$carpeta/reportes" "$carpeta/recursos"
+cp -rn reportes/. "$carpeta/reportes/" 2>/dev/null || true
+cp -rn recursos/. "$carpeta/recursos/" 2>/dev/null || true
+[ -f "$carpeta/instalacion.ini" ] || install -m 600 recursos/instalacion.ini "$carpeta/instalacion.ini"
+
+cd "$carpeta"
+exec "$raiz/build/app/tarvo"
