@@ -9,12 +9,13 @@
 #include "core/base/globales.h"
 #include "core/base/servicios.h"
 #include "core/datos/almacen.h"
+#include "core/dbf/cargador.h"
 #include "core/instalacion.h"
 
 namespace core {
 
 struct entorno {
-    explicit entorno(servicios& s) : srv(s), datos(g, s) {}
+    explicit entorno(servicios& s) : srv(s), datos(g, s) { datos.pon_cargador_dbf(cargar_dbf_en_temporal); }
     entorno(const entorno&) = delete;
     entorno& operator=(const entorno&) = delete;
 
