@@ -14,3 +14,6 @@ INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('xivas', 'Tasas de I.V.A.', 0
 INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('zestacion', 'Configuración de la Estación', 0);
 INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('periodo', 'Periodos Contables', 0);
 INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('moneda', 'Tasas de Cambio', 0);
+INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('cuenta', 'Plan de Cuentas', 0);
+INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('libro', 'Asientos Contables', 0);
+INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('libror', 'Renglones de los Asientos', 0);
