@@ -1,1 +1,178 @@
+// The start-up on a real installation folder: settings into globals, the
+// default period, the single-instance guard and the station cases.
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/inicio.h"
+#include "tests/apoyo/instalacion_prueba.h"
+
+namespace {
+
+double numero(core::entorno& e, const QString& sql) {
+    auto r = e.datos.db().escalar(sql);
+    EXPECT_TRUE(r.ok()) << sql.toStdString();
+    return r ? r.valor().numero() : -1;
+}
+
+QString texto(core::entorno& e, const QString& sql) {
+    auto r = e.datos.db().escalar(sql);
+    EXPECT_TRUE(r.ok()) << sql.toStdString();
+    return r ? r.valor().texto() : QString();
+}
+
+TEST(inicio, instalacion_nueva) {
+    prueba::instalacion_prueba ins;
+    core::servicios_guion srv;
+    bool siguio = false;
+    auto e = ins.arrancar(srv, &siguio);
+    ASSERT_TRUE(siguio);
+    EXPECT_TRUE(srv.vistos().empty()) << srv.textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(ins.carpeta() + QStringLiteral("sistema/tablas.db")));
+    EXPECT_TRUE(QFileInfo::exists(ins.carpeta() + QStringLiteral("datos/emp001/tablas.db")));
+    EXPECT_EQ(e->g.zempresa, QStringLiteral("EMPRESA DE DEMOSTRACION"));
+    EXPECT_EQ(e->g.c_num_rif, QStringLiteral("000000000"));
+    EXPECT_EQ(e->g.jreg_emp, QStringLiteral("001"));
+    EXPECT_EQ(e->g.zudat, ins.carpeta() + QStringLiteral("datos/emp001/"));
+    EXPECT_TRUE(e->g.c_carpeta.isEmpty());
+    // An empty period table gets this year, open, and it is selected.
+    EXPECT_EQ(e->g.c_periodo_inicio, QDate(2026, 1, 1));
+    EXPECT_EQ(e->g.c_periodo_final, QDate(2026, 12, 31));
+    EXPECT_FALSE(e->g.c_periodo_cerrado);
+    EXPECT_EQ(numero(*e, QStringLiteral("SELECT count(*) FROM periodo")), 1);
+    EXPECT_EQ(e->g.c_monedalocal, QStringLiteral("VES"));
+    EXPECT_EQ(e->g.c_cambiodeldia, 1.0);
+    EXPECT_EQ(e->g.c_nomimpre, QStringLiteral("THE FACTORY"));
+    EXPECT_EQ(e->g.mi_version, QStringLiteral("v1.89 - 07.Nov.2023"));
+    EXPECT_TRUE(e->g.mireporte.startsWith(QStringLiteral("Tarvo v1.89 - 07.Nov.2023 - ")));
+    // The scratch table is made anew at every start.
+    EXPECT_EQ(numero(*e, QStringLiteral("SELECT count(*) FROM main.fiscal")), 0);
+}
+
+TEST(inicio, ajustes_vacios_o_mal_formados) {
+    prueba::instalacion_prueba ins;
+    {
+        core::servicios_guion srv;
+        auto e = ins.arrancar(srv);
+        e->datos.abrir(QStringLiteral("xsistema"));
+        ASSERT_TRUE(e->datos.db().ejecuta(QStringLiteral(
+            "UPDATE xsistema SET tipo = 0, estaciones = 0, fondos = '', fuente = 'Arial,10'")).ok());
+    }
+    core::servicios_guion srv;
+    auto e = ins.arrancar(srv);
+    EXPECT_FALSE(e->g.c_multiempresa);
+    EXPECT_EQ(e->g.c_nestacion, 1);
+    EXPECT_EQ(numero(*e, QStringLiteral("SELECT tipo FROM xsistema")), 1);
+    EXPECT_EQ(e->g.c_fondos, QStringLiteral("fondos/"));
+    EXPECT_EQ(e->g.c_fuente, QStringLiteral("Courier"));
+    EXPECT_EQ(e->g.c_tamano, 8);
+    EXPECT_EQ(e->g.c_estilo, QStringLiteral("N"));
+}
+
+TEST(inicio, varias_empresas_y_cambio_del_dia) {
+    prueba::instalacion_prueba ins;
+    {
+        core::servicios_guion srv;
+        auto e = ins.arrancar(srv);
+        e->datos.abrir(QStringLiteral("xsistema"));
+        e->datos.abrir(QStringLiteral("moneda"));
+        ASSERT_TRUE(e->datos.db().ejecuta(QStringLiteral(
+            "UPDATE xsistema SET tipo = 2;"
+            "INSERT INTO moneda (fecha, moneda, cambio, factor, operacion) VALUES ('2026-06-01', 'USD', 'VES', 36.5, '');"
+            "INSERT INTO moneda (fecha, moneda, cambio, factor, operacion) VALUES ('2026-07-01', 'USD', 'VES', 40, '')")).ok());
+    }
+    core::servicios_guion srv;
+    auto e = ins.arrancar(srv);
+    EXPECT_TRUE(e->g.c_multiempresa);
+    // Today is 15 June: the rate of 1 June is in force.
+    EXPECT_DOUBLE_EQ(e->g.c_cambiodeldia, 36.5);
+}
+
+TEST(inicio, una_sola_instancia) {
+    prueba::instalacion_prueba ins;
+    core::servicios_guion srv1, srv2;
+    bool primera = false, segunda = true;
+    auto e1 = ins.arrancar(srv1, &primera);
+    auto e2 = ins.arrancar(srv2, &segunda);
+    EXPECT_TRUE(primera);
+    EXPECT_FALSE(segunda);
+    EXPECT_TRUE(srv2.vistos().empty());  // quietly
+    e2.reset();
+    EXPECT_EQ(e1->g.zempresa, QStringLiteral("EMPRESA DE DEMOSTRACION"));
+    e1.reset();
+    core::servicios_guion srv3;
+    bool tercera = false;
+    auto e3 = ins.arrancar(srv3, &tercera);
+    EXPECT_TRUE(tercera);
+}
+
+TEST(inicio, empresa_de_tres_cifras) {
+    EXPECT_EQ(core::f_regempresa(core::valor(7)), QStringLiteral("007"));
+    EXPECT_EQ(core::f_regempresa(core::valor(QStringLiteral("12"))), QStringLiteral("012"));
+    EXPECT_EQ(core::f_regempresa(core::valor(QStringLiteral("xx"))), QStringLiteral("001"));
+    EXPECT_EQ(core::f_regempresa(core::valor(999)), QStringLiteral("999"));
+}
+
+// A station works on a server's installation folder.
+class estacion : public ::testing::Test {
+protected:
+    void SetUp() override {
+        core::servicios_guion srv;
+        auto e = servidor.arrancar(srv);
+        e->datos.abrir(QStringLiteral("xcontrol"));
+        ASSERT_TRUE(e->datos.db().ejecuta(QStringLiteral("UPDATE xcontrol SET nombre = 'EMPRESA DEL SERVIDOR'")).ok());
+    }
+    void hacer_estacion(const QString& carpeta, const QString& numero = QStringLiteral("0")) {
+        core::servicios_guion srv;
+        auto e = local.arrancar(srv);
+        e->datos.abrir(QStringLiteral("zestacion"));
+        auto st = e->datos.db().prepara(
+            QStringLiteral("UPDATE zestacion SET tipo = 1, carpeta = ?1, numero = ?2, nombre = ' CAJA 1 '"));
+        st.valor().liga(1, carpeta).liga(2, numero.toInt());
+        ASSERT_TRUE(st.valor().ejecuta().ok());
+    }
+    prueba::instalacion_prueba servidor;
+    prueba::instalacion_prueba local;
+};
+
+TEST_F(estacion, usa_las_tablas_del_servidor) {
+    QString carpeta = servidor.carpeta();
+    carpeta.replace(QLatin1Char('/'), QLatin1Char('\\'));  // stored the old way still works
+    hacer_estacion(carpeta);
+    core::servicios_guion srv;
+    auto e = local.arrancar(srv);
+    EXPECT_TRUE(e->g.c_estacion);
+    EXPECT_EQ(e->g.c_numesta, 1);  // empty number
+    EXPECT_EQ(e->g.c_nomesta, QStringLiteral("CAJA 1"));
+    EXPECT_EQ(e->g.zempresa, QStringLiteral("EMPRESA DEL SERVIDOR"));
+    EXPECT_EQ(e->g.zudat, servidor.carpeta() + QStringLiteral("datos/emp001/"));
+    EXPECT_TRUE(srv.vistos().empty()) << srv.textos().join(QStringLiteral(" | ")).toStdString();
+}
+
+TEST_F(estacion, servidor_inalcanzable) {
+    struct caso {
+        const char* nombre;
+        core::respuesta r;
+        bool queda_estacion;
+    };
+    for (const caso& c : {caso{"No sigue con el servidor", core::respuesta::no, true},
+                          caso{"Si vuelve a ser una instalacion local", core::respuesta::si, false}}) {
+        SCOPED_TRACE(c.nombre);
+        hacer_estacion(QStringLiteral("/no/existe/servidor/"));
+        core::servicios_guion srv;
+        srv.responder(c.r);
+        auto e = local.arrancar(srv);
+        ASSERT_FALSE(srv.vistos().empty());
+        EXPECT_TRUE(srv.vistos()[0].texto.startsWith(QStringLiteral("Ha ocurrido un error con la Conexión al Sistema")));
+        EXPECT_EQ(e->g.c_estacion, c.queda_estacion);
+        if (!c.queda_estacion) {
+            EXPECT_EQ(texto(*e, QStringLiteral("SELECT group_concat(tipo) FROM zestacion")), QStringLiteral("0"));
+            EXPECT_EQ(e->g.zempresa, QStringLiteral("EMPRESA DE DEMOSTRACION"));
+        } else {
+            EXPECT_EQ(e->g.c_carpeta, QStringLiteral("/no/existe/servidor/"));
+        }
+    }
+}
+
+}  // namespace
