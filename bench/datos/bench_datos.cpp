@@ -21,8 +21,10 @@ void abrir_ya_abierta(benchmark::State& s) {
 }
 BENCHMARK(abrir_ya_abierta);
 
-// duplica, then the work-table load of 100,000 entry headers.
+// duplica, then the work-table load of 100,000 entry headers, in record
+// order (0) or in the journal's date and number order (1).
 void duplica_y_carga(benchmark::State& s) {
+    const QString orden = s.range(0) == 0 ? QStringLiteral("recno") : QStringLiteral("fecha, numero");
     static bench_apoyo::libro_generado l({500, 100000, 3, 1});
     auto e = l.arrancar();
     for (auto _ : s) {
@@ -30,11 +32,11 @@ void duplica_y_carga(benchmark::State& s) {
         auto h = e->datos.db().ejecuta(QStringLiteral(
             "INSERT INTO t_lib (numero, fecha, nombre, referencia, actual, compras, ventas, integra, cierre, debitos, "
             "creditos, ingresos, egresos, resultado, registro) SELECT numero, fecha, nombre, referencia, actual, compras, "
-            "ventas, integra, cierre, debitos, creditos, ingresos, egresos, resultado, recno FROM libro ORDER BY fecha, numero"));
+            "ventas, integra, cierre, debitos, creditos, ingresos, egresos, resultado, recno FROM libro ORDER BY ") + orden);
         if (!h) s.SkipWithError("carga fallida");
     }
 }
-BENCHMARK(duplica_y_carga)->Unit(benchmark::kMillisecond);
+BENCHMARK(duplica_y_carga)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // From the program's start to the moment its first window could show,
 // with 20 companies and a company 1 of about a million lines.

@@ -242,17 +242,24 @@ void almacen::falla_apertura(const QString& ruta, const fallo& f, bool solo_prim
                    icono::informacion);
 }
 
+QString alias_por_defecto(const QString& tabla) {
+    const QString n = normaliza_ruta(tabla);
+    if (n.contains(QLatin1Char('/')) || n.endsWith(QLatin1String(".dbf"), Qt::CaseInsensitive))
+        return QFileInfo(n).completeBaseName().toLower();
+    return n.toLower();
+}
+
 bool almacen::abrir(const QString& tabla, const QString& tag, const QString&, const QString& alias_pedido) {
-    const ubicacion u = ubicar(tabla);
+    // Callers open freely before each use: an open alias costs a lookup only.
     QString a = alias_pedido.trimmed().toLower();
-    if (a.isEmpty()) a = u.lugar == lugar_tabla::externa ? u.tabla : tabla.trimmed().toLower();
+    if (a.isEmpty()) a = alias_por_defecto(tabla);
     if (auto* ab = alias(a)) {
         seleccionado_ = a;
         if (!tag.isEmpty())
             if (QString o = orden_de(ab->esquema, ab->tabla, tag); !o.isEmpty()) ab->orden = o;
         return true;
     }
-    return abrir_ubicado(u, tabla, tag, a, g_.swexclusivo, false);
+    return abrir_ubicado(ubicar(tabla), tabla, tag, a, g_.swexclusivo, false);
 }
 
 bool almacen::Abrir2(const QString& tabla, const QString& opciones) {
@@ -260,7 +267,7 @@ bool almacen::Abrir2(const QString& tabla, const QString& opciones) {
     const QString tag = f_saca(QStringLiteral("<INDICE "), opciones).trimmed();
     const bool excl = opciones.contains(QLatin1String("EXCLUSIVO"), Qt::CaseInsensitive) || g_.swexclusivo;
     const ubicacion u = ubicar(tabla, true);
-    QString a = a_pedido.isEmpty() ? (u.lugar == lugar_tabla::externa ? u.tabla : tabla.trimmed().toLower()) : a_pedido;
+    const QString a = a_pedido.isEmpty() ? alias_por_defecto(tabla) : a_pedido;
     if (auto* ab = alias(a)) {
         if (ab->esquema != u.esquema || ab->tabla != u.tabla) cierra_alias(a);
         else {

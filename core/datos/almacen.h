@@ -139,6 +139,10 @@ private:
     cargador_dbf cargador_;
 };
 
+// The alias a table opens under when the caller names none: the bare name,
+// or the file's base name for a path.
+QString alias_por_defecto(const QString& tabla);
+
 // Paths kept in tables may use "\": read them with either separator.
 QString normaliza_ruta(const QString& ruta);
 

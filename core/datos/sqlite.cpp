@@ -167,6 +167,9 @@ hecho conexion::abre(const QString& ruta) {
     sqlite3_extended_result_codes(db_, 1);
     espera_ocupado(2000);
     // Stations share these files over a network folder: no WAL.
+    // Work tables are rebuilt often: a larger page cache and in-memory
+    // sorting keep their loads short.
+    (void)ejecuta(QStringLiteral("PRAGMA cache_size=-65536; PRAGMA temp_store=MEMORY"));
     if (auto h = ejecuta(QStringLiteral("PRAGMA journal_mode=DELETE")); !h) {
         cierra();
         return h;
