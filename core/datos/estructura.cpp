@@ -22,7 +22,8 @@ campo leer_tipo(const QString& nombre, const QString& declarado) {
         c.tipo = tipo_campo::caracter;
         c.ancho = a > 0 ? a : 254;
     } else if (base == QLatin1String("NUMERIC") || base == QLatin1String("DECIMAL") ||
-               base == QLatin1String("REAL")) {
+               base == QLatin1String("REAL") || base == QLatin1String("FLOAT") || base == QLatin1String("DOUBLE") ||
+               base == QLatin1String("CURRENCY")) {
         c.tipo = tipo_campo::numerico;
         c.ancho = a > 0 ? a : 17;
         c.decimales = d;

@@ -4,11 +4,15 @@
 #include <QString>
 
 #include "core/base/resultado.h"
+#include "core/dbf/lector_dbf.h"
 
 namespace core {
 
 class conexion;
 
 hecho cargar_dbf_en_temporal(conexion& db, const QString& ruta, const QString& alias);
+// The same, with the code page for files that name none given by the caller
+// (cargar_dbf_en_temporal reads them as 1252).
+hecho cargar_dbf(conexion& db, const QString& ruta, const QString& alias, const opciones_dbf& op);
 
 }  // namespace core
