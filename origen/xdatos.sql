@@ -17,3 +17,14 @@ INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('moneda', 'Tasas de Cambio', 
 INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('cuenta', 'Plan de Cuentas', 0);
 INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('libro', 'Asientos Contables', 0);
 INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('libror', 'Renglones de los Asientos', 0);
+INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('xtipos', 'Tipos de Renglón', 1);
+INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('zmodelo', 'Plan de Cuentas Modelo', 0);
+INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('presupuesto', 'Plan de Cuentas de Presupuesto', 0);
+INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('conta_presu', 'Cuentas de Presupuesto por Cuenta Contable', 0);
+INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('periodo_pre', 'Montos Presupuestados por Periodo', 0);
+INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('listin', 'Listado de Contactos', 0);
+INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('contador', 'Contadores del Sistema', 0);
+INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('usuario', 'Usuarios del Sistema', 0);
+INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('ventanas', 'Ventanas del Sistema', 0);
+INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('elrepo', 'Registro de Reportes del Sistema', 0);
+INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('calculadora', 'Historial de la Calculadora', 0);
