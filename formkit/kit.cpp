@@ -1,0 +1,86 @@
+#include "formkit/kit.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <cmath>
+
+namespace formkit {
+
+namespace {
+kit hacer_kit() {
+    kit k;
+    k.carpetas_recursos << QDir::currentPath() + QStringLiteral("/recursos")
+                        << QCoreApplication::applicationDirPath() + QStringLiteral("/recursos");
+    k.carpeta_audio = QDir::currentPath() + QStringLiteral("/audio");
+    k.animar = qEnvironmentVariableIsEmpty("TARVO_SIN_ANIMACION");
+    return k;
+}
+}  // namespace
+
+kit& config() {
+    static kit k = hacer_kit();
+    return k;
+}
+
+int ms(double milisegundos) {
+    if (milisegundos <= 0) return 0;
+    const double escalado = milisegundos * config().escala_tiempo;
+    return std::max(1, static_cast<int>(std::lround(escalado)));
+}
+
+QColor color(double numero) {
+    const auto n = static_cast<long long>(numero);
+    return QColor(static_cast<int>(n & 0xff), static_cast<int>((n >> 8) & 0xff), static_cast<int>((n >> 16) & 0xff));
+}
+
+const core::globales& constantes() {
+    static const core::globales g;
+    return g;
+}
+
+QString recurso(const QString& nombre) {
+    if (nombre.isEmpty()) return {};
+    for (const QString& carpeta : config().carpetas_recursos) {
+        const QString ruta = carpeta + QLatin1Char('/') + nombre;
+        if (QFileInfo(ruta).isFile()) return ruta;
+    }
+    return {};
+}
+
+QPixmap imagen(const QString& nombre) {
+    const QString ruta = recurso(nombre);
+    return ruta.isEmpty() ? QPixmap() : QPixmap(ruta);
+}
+
+QLabel* cuadro_imagen(QWidget* padre, const QString& nombre, const QString& archivo) {
+    auto* l = new QLabel(padre);
+    l->setObjectName(nombre);
+    l->setScaledContents(true);
+    l->setPixmap(imagen(archivo));
+    return l;
+}
+
+QPushButton* boton_transparente(QWidget* padre, const QString& consejo) {
+    auto* b = new QPushButton(padre);
+    b->setObjectName(QStringLiteral("Command1"));
+    b->setFlat(true);
+    b->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    if (!consejo.isEmpty()) b->setToolTip(consejo);
+    return b;
+}
+
+void pinta(QWidget* w, const QColor& fondo, const QColor& texto) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, fondo);
+    p.setColor(QPalette::WindowText, texto);
+    p.setColor(QPalette::Button, fondo);
+    p.setColor(QPalette::ButtonText, texto);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+}  // namespace formkit

@@ -1,0 +1,37 @@
+#pragma once
+// The program's own windows behind the boxes the core asks for, and the
+// message, notice and confirmation windows for the windows of the kit.
+#include <QPointer>
+#include <QWidget>
+
+#include "core/base/servicios.h"
+#include "formkit/opcion.h"
+
+namespace formkit {
+
+class servicios_ventanas : public core::servicios {
+public:
+    // padre: the window the boxes open over (the main window once it exists).
+    explicit servicios_ventanas(QWidget* padre = nullptr) : padre_(padre) {}
+    void pon_padre(QWidget* padre) { padre_ = padre; }
+
+    // A titled message; returns once the user closed it.
+    void aviso(const QString& titulo, const QString& texto, core::icono i) override;
+    // The confirmation window: consent gives si (ok for ok_cancelar), a
+    // refusal no (cancelar where the question offers Cancel).
+    core::respuesta pregunta(const QString& titulo, const QString& texto, core::botones b, core::icono i,
+                             core::respuesta defecto) override;
+
+    // mensaje02 or mensaje_amplio; always true.
+    virtual bool mensaje(const QString& texto, double segundos = 0);
+    // The notice gate; true when the user pressed "Aceptar".
+    virtual bool aviso_sistema(const QString& texto);
+    // The confirmation window with what to do on consent (in one transaction on db).
+    virtual int opcion(const QString& pregunta, const QString& leyenda, acciones elmacro = {},
+                       core::conexion* db = nullptr);
+
+private:
+    QPointer<QWidget> padre_;
+};
+
+}  // namespace formkit
