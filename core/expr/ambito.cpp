@@ -116,16 +116,22 @@ ambito::ranura ambito::resolver(const nombre_ref& n) {
         return r;
     }
     if (padre_) return padre_->resolver(n);
+    // The three constants never change; the other globals are read live.
+    const bool fija = n.campo == QLatin1String("verdad") || n.campo == QLatin1String("falso") ||
+                      n.campo == QLatin1String("nada");
     if (g_) {
         if (auto v = g_->leer(n.campo)) {
-            // The three constants never change; the other globals are read live.
-            const bool fija = n.campo == QLatin1String("verdad") || n.campo == QLatin1String("falso") ||
-                              n.campo == QLatin1String("nada");
             r.c = fija ? ranura::clase::constante : ranura::clase::global;
             r.nombre = n.campo;
             r.constante = *v;
             return r;
         }
+    }
+    if (fija) {
+        // Without the program's globals the language still knows them.
+        r.c = ranura::clase::constante;
+        r.constante = n.campo == QLatin1String("nada") ? valor(QString()) : valor(n.campo == QLatin1String("verdad"));
+        return r;
     }
     if (desconocidos_sin_valor) {
         r.c = ranura::clase::sin_valor;

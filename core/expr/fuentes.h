@@ -49,9 +49,13 @@ public:
     void en_blanco();
     // The current row of a statement whose columns follow campos().
     void desde(const sentencia& s);
+    // A row read out of an alias: look-ups into it search that alias's table.
+    void pon_alias_almacen(const QString& a) { alias_almacen_ = a; }
+    QString alias_almacen() const override { return alias_almacen_; }
 
 private:
     std::vector<campo> campos_;
+    QString alias_almacen_;
     std::vector<valor> valores_;
     std::int64_t recno_ = 0;
 };

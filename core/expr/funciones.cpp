@@ -78,7 +78,7 @@ resultado<entorno*> programa(const llamada& l) {
 }
 
 double val(const QString& texto) {
-    static const QRegularExpression re(QStringLiteral(R"(^\s*([+-]?(\d+(\.\d*)?|\.\d+))"));
+    static const QRegularExpression re(QStringLiteral(R"re(^\s*([+-]?(\d+(\.\d*)?|\.\d+)))re"));
     const auto m = re.match(texto);
     return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
 }

@@ -128,6 +128,7 @@ resultado<valor> f_obtener_expr(const llamada& l) {
     const valor& buscado = l.args[2];
 
     fila_en_memoria fila(t.valor().campos);
+    fila.pon_alias_almacen(t.valor().alias);
     // The row under both the alias asked for and the table's own alias.
     ambito hijo(l.am, t.valor().alias, fila);
     if (pedido != t.valor().alias) hijo.fuente(pedido, fila);
