@@ -10,6 +10,7 @@
 #include "core/datos/estructura.h"
 #include "core/datos/sqlite.h"
 #include "core/dbf/cargador.h"
+#include "tests/core/dbf/carpeta_prueba.h"
 #include "tests/core/dbf/fabrica_dbf.h"
 
 namespace {
@@ -18,31 +19,11 @@ using prueba::campo_prueba;
 using prueba::fabrica_dbf;
 using prueba::le;
 
-class cargador : public ::testing::Test {
+class cargador : public prueba::carpeta_prueba {
 protected:
-    void SetUp() override { ASSERT_TRUE(db.abre(dir.filePath(QStringLiteral("tablas.db"))).ok()); }
-    QString escribe(const QString& nombre, const QByteArray& b) {
-        const QString r = dir.filePath(nombre);
-        QFile f(r);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(b);
-        return r;
-    }
-    QString texto(const QString& sql) {
-        auto r = db.escalar(sql);
-        EXPECT_TRUE(r.ok()) << sql.toStdString();
-        return r ? r.valor().texto() : QString();
-    }
-    double numero(const QString& sql) {
-        auto r = db.escalar(sql);
-        EXPECT_TRUE(r.ok()) << sql.toStdString();
-        return r ? r.valor().numero() : -1;
-    }
     bool existe(const QString& alias) {
         return numero(QStringLiteral("SELECT count(*) FROM temp.sqlite_master WHERE name = '%1'").arg(alias)) > 0;
     }
-    QTemporaryDir dir;
-    core::conexion db;
 };
 
 std::string doble(double d) {

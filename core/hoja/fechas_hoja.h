@@ -1,0 +1,17 @@
+#pragma once
+// Dates in spreadsheets: which number formats show a date, and the date a
+// serial number stands for.
+#include <QString>
+
+#include "core/hoja/hoja.h"
+
+namespace core {
+
+// Whether a number format (built-in id, or its code for custom ones) shows a date or time.
+bool es_formato_fecha(int id, const QString& codigo);
+
+// A number shown with a date format becomes a date, or a date with time; a
+// serial outside the calendar stays a number.
+celda celda_de_fecha(double serial, bool base1904);
+
+}  // namespace core
