@@ -44,4 +44,20 @@ inline std::string ver(const core::resultado<core::valor>& r) {
     return r.valor().mostrar().toStdString();
 }
 
+struct caso {
+    const char* texto;
+    core::valor esperado;
+};
+
+// Each text evaluates, through evaluar, to its expected value.
+template <size_t N, class Evaluar>
+void comprobar(const caso (&casos)[N], Evaluar evaluar) {
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        core::resultado<core::valor> r = evaluar(c.texto);
+        ASSERT_TRUE(r.ok()) << ver(r);
+        EXPECT_EQ(r.valor(), c.esperado) << ver(r);
+    }
+}
+
 }  // namespace prueba_expr

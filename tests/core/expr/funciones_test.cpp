@@ -11,10 +11,7 @@ using core::valor;
 using prueba_expr::fila_ori;
 using prueba_expr::ver;
 
-struct caso {
-    const char* texto;
-    valor esperado;
-};
+using prueba_expr::caso;
 
 TEST(funciones, de_la_lista) {
     const caso casos[] = {
@@ -71,12 +68,7 @@ TEST(funciones, de_la_lista) {
         {"F_FECHA(CTOD('05/03/2023'))", valor("domingo, 5 de marzo de 2023")},
     };
     fila_ori f;
-    for (const caso& c : casos) {
-        SCOPED_TRACE(c.texto);
-        auto r = f.eval(c.texto);
-        ASSERT_TRUE(r.ok()) << ver(r);
-        EXPECT_EQ(r.valor(), c.esperado) << ver(r);
-    }
+    prueba_expr::comprobar(casos, [&](const char* t) { return f.eval(t); });
 }
 
 // IIF evaluates only the branch it takes: the other may fail or be costly.

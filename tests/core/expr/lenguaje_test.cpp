@@ -12,10 +12,7 @@ using core::expr::modo_texto;
 using prueba_expr::fila_ori;
 using prueba_expr::ver;
 
-struct caso {
-    const char* texto;
-    valor esperado;
-};
+using prueba_expr::caso;
 
 TEST(lenguaje, precedencia_y_literales) {
     const caso casos[] = {
@@ -46,12 +43,7 @@ TEST(lenguaje, precedencia_y_literales) {
         {"ORI.fecha >= CTOD('01/01/2024') AND ORI.activo", true},
     };
     fila_ori f;
-    for (const caso& c : casos) {
-        SCOPED_TRACE(c.texto);
-        auto r = f.eval(c.texto);
-        ASSERT_TRUE(r.ok()) << ver(r);
-        EXPECT_EQ(r.valor(), c.esperado) << ver(r);
-    }
+    prueba_expr::comprobar(casos, [&](const char* t) { return f.eval(t); });
 }
 
 TEST(lenguaje, and_or_not_son_palabras_enteras) {
@@ -115,12 +107,7 @@ TEST(lenguaje, campos_rellenos_a_su_ancho) {
         {"RTRIM(ORI.CUENTA) + 'X'", valor("1.1X")},
     };
     fila_ori f;
-    for (const caso& c : casos) {
-        SCOPED_TRACE(c.texto);
-        auto r = f.eval(c.texto);
-        ASSERT_TRUE(r.ok()) << ver(r);
-        EXPECT_EQ(r.valor(), c.esperado);
-    }
+    prueba_expr::comprobar(casos, [&](const char* t) { return f.eval(t); });
 }
 
 // Reference and concept texts: literals in capitals, fields as stored.

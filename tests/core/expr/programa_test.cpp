@@ -37,11 +37,7 @@ protected:
 };
 
 TEST_F(programa, f_obtener_en_orden_de_clave_hasta_el_menor) {
-    struct caso {
-        const char* texto;
-        valor esperado;
-    };
-    const caso casos[] = {
+    const prueba_expr::caso casos[] = {
         {"F_OBTENER('cuenta', 'codigo', '1.1', 'RTRIM(nombre)', '-')", valor("Circulante")},
         {"F_OBTENER('cuenta', 'codigo', '1.1.0', 'RTRIM(nombre)', '-')", valor("Caja")},
         {"F_OBTENER('cuenta', 'codigo', PADR('1.1', 20), 'RTRIM(nombre)', '-')", valor("-")},
@@ -55,13 +51,10 @@ TEST_F(programa, f_obtener_en_orden_de_clave_hasta_el_menor) {
         {"F_OBTENER('cuenta', 'LEFT(codigo, 4)', '1.1.', 'RTRIM(nombre)', '')", valor("Bancos")},
         {"F_OBTENER('cuenta', 'codigo', '2', 'saldo + 1', 0)", 1.0},
     };
-    for (const caso& c : casos) {
-        SCOPED_TRACE(c.texto);
+    prueba_expr::comprobar(casos, [&](const char* t) {
         core::expr::ambito am(*e);
-        auto r = eval(am, c.texto);
-        ASSERT_TRUE(r.ok()) << ver(r);
-        EXPECT_EQ(r.valor(), c.esperado) << ver(r);
-    }
+        return eval(am, t);
+    });
     EXPECT_TRUE(srv.vistos().empty());
 }
 
