@@ -32,6 +32,10 @@ struct entorno {
     std::function<void()> al_salir_total;
     bool salida_pedida = false;
 
+    // Opens the exit confirmation (salida) and returns when it closes; the
+    // shell sets it, the error box's Cancel calls it.
+    std::function<void()> al_salida;
+
     std::unique_ptr<QLockFile> testigo;  // single-instance marker
 };
 
