@@ -1,10 +1,10 @@
 #include "core/soporte/calculadora_modelo.h"
 
 #include <QLoggingCategory>
-#include <cmath>
 #include <cstdlib>
 
 #include "core/entorno.h"
+#include "core/expr/formato.h"
 #include "core/soporte/aritmetica.h"
 
 Q_LOGGING_CATEGORY(lc_calculadora, "tarvo.calculadora")
@@ -15,17 +15,8 @@ namespace {
 
 const QString tabla_historial = QStringLiteral("calculadora");
 
-constexpr int ancho_pantalla = 18;  // "999,999,999,999.99"
-constexpr int ancho_igual = 16;     // what "=" writes back, 2 decimals
 // Far below what 64 bits hold, so M+ pressed without end cannot overflow.
 constexpr std::int64_t tope_memoria = 10'000'000'000'000'000LL;
-
-// Cents as "-1234.50" with no separators.
-QString con_punto(std::int64_t c) {
-    const std::int64_t a = c < 0 ? -c : c;
-    QString t = QString::number(a / 100) + QLatin1Char('.') + QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
-    return c < 0 ? QLatin1Char('-') + t : t;
-}
 
 struct boton_texto {
     const char* boton;
@@ -39,25 +30,6 @@ constexpr boton_texto botones_texto[] = {
 };
 
 }  // namespace
-
-std::optional<std::int64_t> centimos_de_calculo(double v) {
-    if (!std::isfinite(v) || std::fabs(v) >= 1e13) return std::nullopt;
-    // Through 15 significant digits first, so 1.005 rounds as typed, not as
-    // the binary fraction below it.
-    const double c = QString::number(v * 100.0, 'g', 15).toDouble();
-    const auto r = static_cast<std::int64_t>(std::llround(c));
-    if (formato_xpic1(r).size() > ancho_pantalla) return std::nullopt;
-    return r;
-}
-
-QString formato_xpic1(std::int64_t centimos) {
-    const std::int64_t a = centimos < 0 ? -centimos : centimos;
-    QString entero = QString::number(a / 100);
-    for (qsizetype i = entero.size() - 3; i > 0; i -= 3) entero.insert(i, QLatin1Char(','));
-    QString t = entero + QLatin1Char('.') + QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
-    if (centimos < 0) t.prepend(QLatin1Char('-'));
-    return t.rightJustified(ancho_pantalla, QLatin1Char(' '));
-}
 
 calculadora_modelo::calculadora_modelo(entorno& e) : e_(e) {
     xalias_ = e_.datos.seleccionado();
@@ -106,9 +78,8 @@ bool calculadora_modelo::pulsa(const QString& boton) {
         const std::int64_t suma = m + resulta2();
         if (std::llabs(suma) < tope_memoria) m = suma;
     } else if (boton == QLatin1String("mresulta")) {
-        const std::int64_t d = mmas_ - mmenos_;
         // A difference past the display leaves it as it was.
-        if (formato_xpic1(d).size() <= ancho_pantalla) resultado_ = formato_xpic1(d);
+        if (QString t = en_pantalla(static_cast<double>(mmas_ - mmenos_) / 100.0); !t.isEmpty()) resultado_ = t;
         return true;
     } else if (boton == QLatin1String("mborrar")) {
         mmas_ = 0;
@@ -134,25 +105,29 @@ void calculadora_modelo::retorno(const QString& calculo) {
     mostrar();
 }
 
+QString calculadora_modelo::en_pantalla(double v) const {
+    // The picture fills with asterisks what it cannot hold.
+    const QString t = expr::transformar(valor(v), e_.g.xpic1);
+    return t.contains(QLatin1Char('*')) ? QString() : t;
+}
+
 void calculadora_modelo::mostrar() {
     const QString t = calculando_.trimmed();
     if (t.isEmpty()) {
-        resultado_ = formato_xpic1(0);
+        resultado_ = en_pantalla(0);
         return;
     }
     // Malformed, a division by zero, or past the display: as it was.
     if (auto v = evalua_calculo(t))
-        if (auto c = centimos_de_calculo(*v)) resultado_ = formato_xpic1(*c);
+        if (QString p = en_pantalla(*v); !p.isEmpty()) resultado_ = p;
 }
 
 void calculadora_modelo::igual() {
     const QString antes = calculando_.trimmed();
     const auto v = evalua_calculo(antes);
-    if (!v) return;
-    const auto c = centimos_de_calculo(*v);
-    if (!c) return;
-    const QString nuevo = con_punto(*c).rightJustified(ancho_igual, QLatin1Char(' '));
-    if (nuevo.size() > ancho_igual) return;
+    if (!v || en_pantalla(*v).isEmpty()) return;
+    // STR(value, 16, 2): the next key goes on from the rounded value.
+    const QString nuevo = expr::str_numero(*v, 16, 2);
     // The expression is kept until its row is written: nothing typed is lost.
     if (!anota(antes)) return;
     calculando_ = nuevo;

@@ -6,7 +6,6 @@
 // model names it) to pulsa() and shows calculando() and resultado().
 #include <QString>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace core {
@@ -57,6 +56,8 @@ public:
 
 private:
     void mostrar();
+    // The value in the amount format; empty when it does not fit the display.
+    QString en_pantalla(double v) const;
     void agrega(const QString& t);
     void igual();
     bool anota(const QString& calculo);
@@ -69,11 +70,5 @@ private:
     std::int64_t mmas_ = 0;
     std::int64_t mmenos_ = 0;
 };
-
-// Cents of a value, rounded half away from zero; nothing when it would not
-// fit the amount display.
-std::optional<std::int64_t> centimos_de_calculo(double v);
-// Cents in the amount format xpic1 ("999,999,999,999.99"), 18 characters.
-QString formato_xpic1(std::int64_t centimos);
 
 }  // namespace core
