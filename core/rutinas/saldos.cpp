@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,14 +25,18 @@ namespace {
 // Amounts are summed in cents: doubles drift over a million lines.
 using centimos = std::int64_t;
 
+// False when a sum leaves 64 bits: a wrapped total would be a wrong balance.
+bool suma_a(centimos& total, centimos c) { return !__builtin_add_overflow(total, c, &total); }
+
 struct sumas {
     centimos debe = 0;   // positive amounts
     centimos haber = 0;  // negative amounts, kept negative
-    void suma(const sumas& o) {
-        debe += o.debe;
-        haber += o.haber;
-    }
+    bool suma(const sumas& o) { return suma_a(debe, o.debe) && suma_a(haber, o.haber); }
 };
+
+fallo desborde() {
+    return hacer_fallo(clase_fallo::datos, QStringLiteral("Los montos exceden la capacidad de los saldos"));
+}
 
 struct hash_texto {
     using is_transparent = void;
@@ -65,7 +70,7 @@ hecho acumula(sentencia& st, bool saltar_vacios, bool solo_positivos, por_codigo
         if (solo_positivos && c <= 0) continue;
         auto it = por.find(codigo);
         if (it == por.end()) it = por.emplace(std::string(codigo), sumas{}).first;
-        (c > 0 ? it->second.debe : it->second.haber) += c;
+        if (!suma_a(c > 0 ? it->second.debe : it->second.haber, c)) return desborde();
     }
     if (st.falla()) return *st.falla();
     return {};
@@ -74,16 +79,18 @@ hecho acumula(sentencia& st, bool saltar_vacios, bool solo_positivos, por_codigo
 // Hands the sums of each line code to the chart's codes: every group code
 // that begins it, and the detail code equal to it. A group code ends in ".",
 // so it can only be the line's code cut just after one of its dots.
-void reparte(const por_codigo& lineas, por_codigo& cuentas) {
+hecho reparte(const por_codigo& lineas, por_codigo& cuentas) {
     for (const auto& [codigo, s] : lineas) {
         const std::string_view c = codigo;
         for (std::size_t k = 0; k < c.size(); ++k) {
             if (c[k] != '.') continue;
-            if (auto it = cuentas.find(c.substr(0, k + 1)); it != cuentas.end()) it->second.suma(s);
+            if (auto it = cuentas.find(c.substr(0, k + 1)); it != cuentas.end() && !it->second.suma(s))
+                return desborde();
         }
         if (c.empty() || c.back() != '.')
-            if (auto it = cuentas.find(c); it != cuentas.end()) it->second.suma(s);
+            if (auto it = cuentas.find(c); it != cuentas.end() && !it->second.suma(s)) return desborde();
     }
+    return {};
 }
 
 bool tiene_campo(conexion& db, const alias_abierto& a, const QString& campo) {
@@ -133,19 +140,21 @@ nivel_y_tipo clase_de(std::string_view codigo) {
 }
 
 // Writes three amounts, then detalle and nivel, into every chart row; the
-// statement takes them as ?1 to ?5 and the record number as ?6.
+// statement takes them as ?1 to ?5 and the record number as ?6. montos_de
+// gives nothing when a figure leaves 64 bits.
 template <class F>
 hecho escribe(conexion& db, const QString& sql, const std::vector<fila_cuenta>& filas, F montos_de) {
     auto st = db.prepara(sql);
     if (!st) return st.error();
     for (const auto& f : filas) {
-        const std::array<centimos, 3> m = montos_de(f.codigo);
+        const std::optional<std::array<centimos, 3>> m = montos_de(f.codigo);
+        if (!m) return desborde();
         const nivel_y_tipo k = clase_de(f.codigo);
         st.valor().reinicia();
         st.valor()
-            .liga(1, a_monto(m[0]))
-            .liga(2, a_monto(m[1]))
-            .liga(3, a_monto(m[2]))
+            .liga(1, a_monto((*m)[0]))
+            .liga(2, a_monto((*m)[1]))
+            .liga(3, a_monto((*m)[2]))
             .liga(4, k.detalle)
             .liga(5, k.nivel)
             .liga(6, f.recno);
@@ -190,14 +199,15 @@ hecho calcula(entorno& e, const QString& tabla, const QString& campo) {
                                    {final_}, false, false, lineas);
             !h)
             return h;
-        reparte(lineas, cuentas);
+        if (auto h = reparte(lineas, cuentas); !h) return h;
         auto h = escribe(db,
                          QStringLiteral("UPDATE %1 SET saldo = ?1, debe = ?2, haber = ?3, detalle = ?4, nivel = ?5 "
                                         "WHERE recno = ?6")
                              .arg(tabla_sql),
                          filas.valor(), [&](const std::string& codigo) {
                              const sumas& s = cuentas.find(codigo)->second;
-                             return std::array<centimos, 3>{s.debe + s.haber, s.debe, s.haber};
+                             // Opposite signs: this sum cannot leave 64 bits.
+                             return std::optional(std::array<centimos, 3>{s.debe + s.haber, s.debe, s.haber});
                          });
         if (!h) return h;
     } else {
@@ -218,8 +228,8 @@ hecho calcula(entorno& e, const QString& tabla, const QString& campo) {
             !h)
             return h;
         por_codigo presupuestado = cuentas;
-        reparte(lineas, cuentas);
-        reparte(rangos, presupuestado);
+        if (auto h = reparte(lineas, cuentas); !h) return h;
+        if (auto h = reparte(rangos, presupuestado); !h) return h;
         auto h = escribe(db,
                          QStringLiteral("UPDATE %1 SET pre_eje = ?1, pre_ini = ?2, saldo = ?3, detalle = ?4, "
                                         "nivel = ?5 WHERE recno = ?6")
@@ -229,7 +239,9 @@ hecho calcula(entorno& e, const QString& tabla, const QString& campo) {
                              const centimos pre_eje = ej.debe + ej.haber;
                              // Only the ranges above zero were taken.
                              const centimos pre_ini = presupuestado.find(codigo)->second.debe;
-                             return std::array<centimos, 3>{pre_eje, pre_ini, pre_ini - pre_eje};
+                             centimos resto = 0;
+                             if (__builtin_sub_overflow(pre_ini, pre_eje, &resto)) return std::optional<std::array<centimos, 3>>();
+                             return std::optional(std::array<centimos, 3>{pre_eje, pre_ini, resto});
                          });
         if (!h) return h;
     }

@@ -229,6 +229,18 @@ TEST_F(saldos, escritura_fallida_no_deja_nada_a_medias) {
     EXPECT_EQ(cents(QStringLiteral("cuenta"), "saldo", a), 9900);
 }
 
+// Sums past 64-bit cents would wrap into a wrong balance: refused whole.
+TEST_F(saldos, montos_que_desbordan) {
+    const std::int64_t a = cuenta_nueva(QStringLiteral("cuenta"), "1.");
+    ejecuta(QStringLiteral("UPDATE cuenta SET saldo = 99"));
+    for (int i = 0; i < 2; ++i)
+        ejecuta(QStringLiteral("INSERT INTO libror (fecha, codigo, monto, actual) VALUES ('2026-01-02', ?1, 5e16, 1)"),
+                {i ? "1.2" : "1.1"});
+    EXPECT_FALSE(core::f_saldo_cuentas(*e, QStringLiteral("cuenta"), QStringLiteral("codigo")));
+    EXPECT_TRUE(srv.vio(QStringLiteral("Error al actualizar los saldos de las cuentas...")));
+    EXPECT_EQ(cents(QStringLiteral("cuenta"), "saldo", a), 9900);
+}
+
 TEST_F(saldos, campo_que_no_existe) {
     const std::int64_t a = cuenta_nueva(QStringLiteral("cuenta"), "1.1.01");
     lineas(libro_contable);
