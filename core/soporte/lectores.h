@@ -17,8 +17,9 @@ struct entorno;
 // empty when no such alias is open.
 QString f_loscampos(entorno& e, const QString& alias);
 
-// How f_dato has its expression evaluated: the expression language, over
-// the current row of the alias it is given.
+// How f_dato has its expression evaluated: by the calling expression's own
+// scope, over the current row of the alias it is given, so that its nesting
+// limit still holds when a stored text calls f_dato inside f_dato.
 using evalua_en_alias = std::function<resultado<valor>(const QString& alias, const QString& expresion)>;
 
 // f_dato: the expression's value on the table's current row (its first row
