@@ -1,6 +1,7 @@
 #include "core/soporte/correo.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include "core/base/fecha.h"
@@ -16,7 +17,7 @@ bool envia_correo(entorno& e, red& r, const QString& asunto, const QString& text
     m.de = e.g.c_correo_from;
     m.para = e.g.c_correo_to;
     m.asunto = asunto.isEmpty() ? e.g.mi_empresa + QStringLiteral(" Soporte ") + fecha_dma(e.hoy()) + QLatin1Char(' ') +
-                                      QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))
+                                      QLocale::c().toString(QTime::currentTime(), QStringLiteral("hh:mm:ss AP"))
                                 : asunto;
     m.texto = texto.isEmpty() ? QStringLiteral("Mensaje vacio...") : texto;
     m.adjunto = adjunto;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include "core/soporte/actualizacion.h"
 #include "core/soporte/correo.h"
@@ -110,7 +111,10 @@ TEST(correo, mensaje_y_clave) {
     red_fija r;
     EXPECT_TRUE(core::envia_correo(*e, r));
     EXPECT_EQ(r.clave_recibida, clave);
-    EXPECT_TRUE(r.enviado.asunto.startsWith(QStringLiteral("EMPRESA DE DEMOSTRACION Soporte 15/06/2026 ")));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^EMPRESA DE DEMOSTRACION Soporte 15/06/2026 \\d\\d:\\d\\d:\\d\\d [AP]M$"))
+                    .match(r.enviado.asunto)
+                    .hasMatch())
+        << r.enviado.asunto.toStdString();
     EXPECT_EQ(r.enviado.texto, QStringLiteral("Mensaje vacio..."));
     EXPECT_TRUE(r.enviado.adjunto.isEmpty());
     EXPECT_EQ(r.enviado.de, e->g.c_correo_from);
