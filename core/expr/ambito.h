@@ -54,7 +54,9 @@ public:
     bool desconocidos_sin_valor = false;
     separadores sep;  // TRANSFORM's output; the report engine prints with its own
 
-    // The caller keeps the source alive while the ambito uses it.
+    // The caller keeps the source alive while the ambito uses it. Plugging
+    // in again says its fields may have changed, so texts bind anew: for row
+    // after row, plug once and move the source.
     void fuente(const QString& alias, fuente_filas& f, bool principal = false);
     void quita_fuente(const QString& alias);
     // Declares or sets a variable; the handle sets it faster per row.

@@ -95,7 +95,16 @@ struct evaluacion {
         const nodo& x = n(i);
         switch (x.tipo) {
         case tipo_nodo::literal: return a.literales[static_cast<size_t>(x.indice)];
-        case tipo_nodo::nombre: return nombre(v.ranuras[static_cast<size_t>(x.indice)]);
+        case tipo_nodo::nombre: {
+            auto r = nombre(v.ranuras[static_cast<size_t>(x.indice)]);
+            // A row that cannot be read fails as the expression, at the name.
+            if (!r && !r.error().lugar.startsWith(QStringLiteral("posición "))) {
+                fallo f = fallo_expresion(r.error().mensaje, x.pos);
+                f.detalle = r.error().detalle;
+                return f;
+            }
+            return r;
+        }
         case tipo_nodo::llamada: return llamada(x);
         case tipo_nodo::iif: {
             auto c = logico(hijo(x, 0), x, "IIF");

@@ -163,3 +163,15 @@ resultado<valor> f_obtener_expr(const llamada& l) {
 }
 
 }  // namespace core::expr
+
+namespace core {
+
+resultado<valor> f_obtener(entorno& e, const QString& tabla, const QString& clave, const valor& buscado,
+                           const QString& retorno, const valor& defecto) {
+    expr::ambito am(e);
+    const valor args[] = {valor(tabla), valor(clave), buscado, valor(retorno), defecto};
+    static const int indice = expr::buscar_funcion(QStringLiteral("f_obtener"));
+    return expr::llamar(expr::funcion_de(indice), am, args, 1);
+}
+
+}  // namespace core

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include "core/expr/funciones_sql.h"
+#include "core/expr/obtener.h"
 #include "tests/apoyo/instalacion_prueba.h"
 #include "tests/core/expr/apoyo_expr.h"
 
@@ -55,6 +56,11 @@ TEST_F(programa, f_obtener_en_orden_de_clave_hasta_el_menor) {
         core::expr::ambito am(*e);
         return eval(am, t);
     });
+    // Windows reach the same look-up without writing a text.
+    auto r = core::f_obtener(*e, QStringLiteral("cuenta"), QStringLiteral("codigo"), valor("1.1.0"),
+                             QStringLiteral("RTRIM(nombre)"), valor(""));
+    ASSERT_TRUE(r.ok()) << ver(r);
+    EXPECT_EQ(r.valor(), valor("Caja"));
     EXPECT_TRUE(srv.vistos().empty());
 }
 
@@ -83,6 +89,11 @@ TEST_F(programa, alias_abiertos_y_busqueda_en_ar1) {
     auto cerrada = eval(am, "AR1.nombre");
     ASSERT_FALSE(cerrada.ok());
     EXPECT_EQ(cerrada.error().clase, core::clase_fallo::expresion);
+    // Opened again on another table: its fields are not read as the old ones.
+    ASSERT_TRUE(e->datos.abrir(QStringLiteral("periodo"), {}, {}, QStringLiteral("ar1")));
+    auto otra = eval(am, "AR1.nombre");
+    ASSERT_FALSE(otra.ok());
+    EXPECT_EQ(otra.error().lugar, QStringLiteral("posición 1"));
 }
 
 TEST_F(programa, f_obtener_no_abre_rutas_y_avisa_si_no_puede_abrir) {
