@@ -17,8 +17,9 @@ constexpr double limite_mm = 1500;
 constexpr int limite_elementos = 2000;
 
 fallo mal(const QString& lugar, const QString& mensaje) {
-    return hacer_fallo(clase_fallo::formato, QStringLiteral("Formato de reporte inválido: %1 (%2)").arg(mensaje, lugar),
-                       lugar);
+    const QString donde = lugar.isEmpty() ? QStringLiteral("raíz") : lugar;
+    return hacer_fallo(clase_fallo::formato, QStringLiteral("Formato de reporte inválido: %1 (%2)").arg(mensaje, donde),
+                       donde);
 }
 
 // One JSON object read with the keys it may hold; each reader names the
@@ -35,7 +36,9 @@ public:
         }
         return {};
     }
-    QString en(const char* c) const { return lugar_ + QLatin1Char('.') + QLatin1String(c); }
+    QString en(const char* c) const {
+        return lugar_.isEmpty() ? QString::fromLatin1(c) : lugar_ + QLatin1Char('.') + QLatin1String(c);
+    }
     bool tiene(const char* c) const { return o_.contains(QLatin1String(c)); }
     const QJsonValue valor_de(const char* c) const { return o_.value(QLatin1String(c)); }
 
@@ -302,8 +305,9 @@ resultado<diseno> leer_diseno(const QByteArray& json) {
     const QJsonDocument doc = QJsonDocument::fromJson(json, &e);
     if (e.error != QJsonParseError::NoError)
         return mal(QStringLiteral("posición %1").arg(e.offset), QStringLiteral("el texto no es JSON válido"));
-    auto raiz = objeto::hijo_de(doc.object(), QStringLiteral("raíz"));
-    if (!doc.isObject() || !raiz) return mal(QStringLiteral("raíz"), QStringLiteral("se esperaba un objeto"));
+    if (!doc.isObject()) return mal({}, QStringLiteral("se esperaba un objeto"));
+    auto raiz = objeto::hijo_de(doc.object(), {});
+    if (!raiz) return raiz.error();
     const objeto& o = raiz.valor();
     TARVO_LEE(o.solo({"formato", "version", "pagina", "fuente", "variables", "grupos", "bandas"}));
     QString formato;

@@ -1,0 +1,138 @@
+// Layout files: read strictly, refused with a message that names the fault,
+// written whole or not at all.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/informe/diseno.h"
+#include "core/informe/rutas.h"
+#include "tests/apoyo/instalacion_prueba.h"
+#include "tests/core/informe/apoyo_informe.h"
+
+namespace prueba {
+namespace {
+
+using core::informe::leer_diseno;
+
+TEST(diseno, rechaza_lo_que_no_es_suyo_y_dice_donde) {
+    struct caso {
+        const char* nombre;
+        QByteArray json;
+        const char* mensaje;
+    };
+    const QByteArray grande = json_informe(R"("bandas": {})").replace("}", QByteArray(3 * 1024 * 1024, ' ') + "}");
+    const caso casos[] = {
+        {"no es JSON", "{\"formato\": ", "el texto no es JSON válido"},
+        {"lista en la raíz", "[1, 2]", "se esperaba un objeto"},
+        {"sin formato", R"({"version": 1})", "no es un formato de reporte"},
+        {"versión futura", R"({"formato": "tarvo-informe", "version": 2})", "versión 2 no soportada"},
+        {"clave desconocida arriba", json_informe(R"("bandas": {}, "guion": "x")"), "clave desconocida \"guion\" (raíz)"},
+        {"clave desconocida en elemento",
+         json_informe(R"("bandas": {"detalle": {"alto": 5, "elementos": [{"tipo": "etiqueta", "color": 1}]}})"),
+         "clave desconocida \"color\" (bandas.detalle.elementos[0])"},
+        {"tipo de elemento", json_informe(R"("bandas": {"detalle": {"alto": 5, "elementos": [{"tipo": "video"}]}})"),
+         "se esperaba uno de: etiqueta, campo"},
+        {"número como texto", json_informe(R"("bandas": {"detalle": {"alto": "5"}})"),
+         "se esperaba un número entre 0 y 1500 (bandas.detalle.alto)"},
+        {"oculta fuera del detalle", json_informe(R"("bandas": {"titulo": {"alto": 5, "oculta": true}})"),
+         "clave desconocida \"oculta\" (bandas.titulo)"},
+        {"campo sin expresión", json_informe(R"("bandas": {"detalle": {"alto": 5, "elementos": [{"tipo": "campo"}]}})"),
+         "un campo necesita \"expresion\""},
+        {"elemento fuera de su banda",
+         json_informe(R"("bandas": {"detalle": {"alto": 5, "elementos": [{"tipo": "etiqueta", "y": 3, "alto": 4}]}})"),
+         "el elemento sale de su banda"},
+        {"banda más alta que la página", json_informe(R"("bandas": {"detalle": {"alto": 300}})"),
+         "la banda no cabe en la página"},
+        {"once grupos",
+         json_informe(R"("grupos": [{"nombre":"a","expresion":"a"},{"nombre":"a","expresion":"a"},{"nombre":"a","expresion":"a"},
+            {"nombre":"a","expresion":"a"},{"nombre":"a","expresion":"a"},{"nombre":"a","expresion":"a"},{"nombre":"a","expresion":"a"},
+            {"nombre":"a","expresion":"a"},{"nombre":"a","expresion":"a"},{"nombre":"a","expresion":"a"},{"nombre":"a","expresion":"a"}])"),
+         "más de 10 elementos (grupos)"},
+        {"variable de un grupo que no existe",
+         json_informe(R"("variables": [{"nombre": "t", "expresion": "monto", "reinicio": "grupo", "grupo": "cta"}])"),
+         "no existe el grupo \"cta\""},
+        {"margenes sin espacio", json_informe(R"("pagina": {"margenes": {"izquierdo": 100, "derecho": 100}})"),
+         "no deja espacio"},
+        {"demasiado grande", grande, "demasiado grande"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto d = leer_diseno(c.json);
+        ASSERT_FALSE(d.ok());
+        EXPECT_EQ(d.error().clase, core::clase_fallo::formato);
+        EXPECT_TRUE(d.error().mensaje.startsWith(QStringLiteral("Formato de reporte inválido: ")));
+        EXPECT_TRUE(d.error().mensaje.contains(QString::fromUtf8(c.mensaje))) << d.error().mensaje.toStdString();
+    }
+}
+
+TEST(diseno, lo_escrito_se_lee_igual) {
+    QFile f(fuente() + QStringLiteral("/reportes/rep_muestra.json"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    auto d = leer_diseno(f.readAll());
+    ASSERT_TRUE(d.ok()) << d.error().mensaje.toStdString();
+    EXPECT_EQ(d.valor().variables.size(), 2u);
+    EXPECT_EQ(d.valor().detalle.elementos.size(), 3u);
+    EXPECT_EQ(d.valor().detalle.elementos[2].mascara, QStringLiteral("999,999,999,999.99"));
+    EXPECT_TRUE(d.valor().detalle.elementos[2].blanco_si_cero);
+    const QByteArray escrito = core::informe::escribir_diseno(d.valor());
+    auto otra = leer_diseno(escrito);
+    ASSERT_TRUE(otra.ok()) << otra.error().mensaje.toStdString();
+    EXPECT_EQ(core::informe::escribir_diseno(otra.valor()), escrito);
+}
+
+TEST(diseno, guardar_reemplaza_entero_o_nada) {
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("rep.json"));
+    auto d = leer_diseno(json_informe(R"("bandas": {"detalle": {"alto": 5}})"));
+    ASSERT_TRUE(d.ok());
+    ASSERT_TRUE(core::informe::guardar_diseno(d.valor(), ruta).ok());
+    auto leido = core::informe::leer_diseno_archivo(ruta);
+    ASSERT_TRUE(leido.ok());
+    EXPECT_DOUBLE_EQ(leido.valor().detalle.alto, 5);
+    // A folder that cannot be written keeps the old file and says so.
+    auto f = core::informe::guardar_diseno(d.valor(), dir.filePath(QStringLiteral("no_hay/rep.json")));
+    EXPECT_FALSE(f.ok());
+    EXPECT_EQ(f.error().mensaje, QStringLiteral("No se puede grabar el formato del reporte"));
+    EXPECT_EQ(core::informe::leer_diseno_archivo(dir.filePath(QStringLiteral("falta.json"))).error().clase,
+              core::clase_fallo::no_encontrado);
+}
+
+TEST(rutas, nombres_de_formato_y_archivos_no_salen_de_su_carpeta) {
+    struct caso {
+        const char* nombre;
+        bool vale;
+    };
+    const caso nombres[] = {{"rep_mayor", true},  {"rep_mayor.json", true}, {"../sistema/x", false},
+                            {"..", false},        {"a/b", false},           {"a\\b", false},
+                            {"/etc/passwd", false}, {"c:rep", false},       {"", false}};
+    for (const auto& c : nombres) {
+        SCOPED_TRACE(c.nombre);
+        auto r = core::informe::ruta_diseno(QStringLiteral("/inst/reportes/"), QString::fromUtf8(c.nombre));
+        EXPECT_EQ(r.ok(), c.vale);
+        if (r.ok()) {
+            EXPECT_EQ(r.valor(), QStringLiteral("/inst/reportes/rep_mayor.json"));
+        }
+    }
+
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("inst/img"));
+    QFile(dir.filePath(QStringLiteral("inst/img/logo.png"))).open(QIODevice::WriteOnly);
+    QFile(dir.filePath(QStringLiteral("secreto.png"))).open(QIODevice::WriteOnly);
+    QFile::link(dir.filePath(QStringLiteral("secreto.png")), dir.filePath(QStringLiteral("inst/img/enlace.png")));
+    const QString inst = dir.filePath(QStringLiteral("inst"));
+    const caso archivos[] = {{"img/logo.png", true},        {"img\\logo.png", true},  {"../secreto.png", false},
+                             {"img/../../secreto.png", false}, {"img/enlace.png", false}, {"/etc/hostname", false}};
+    for (const auto& c : archivos) {
+        SCOPED_TRACE(c.nombre);
+        auto r = core::informe::ruta_confinada(inst, QString::fromUtf8(c.nombre));
+        EXPECT_EQ(r.ok(), c.vale);
+        if (!r.ok()) {
+            EXPECT_TRUE(r.error().mensaje.contains(QStringLiteral("fuera de la carpeta de instalación")));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace prueba
