@@ -1,8 +1,6 @@
 #include "formkit/titulo_ventana.h"
 
-#include <QMouseEvent>
-#include <QWindow>
-
+#include "formkit/arrastre.h"
 #include "formkit/kit.h"
 
 namespace formkit {
@@ -33,7 +31,7 @@ titulo_ventana::titulo_ventana(QWidget* ventana) : QFrame(ventana), ventana_(ven
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     Label1->setIndent(8);
-    Label1->installEventFilter(this);
+    new arrastre(Label1);
     salida = boton_barra(this, "salida", QStringLiteral("cerrar.png"));
     salida->setToolTip(QStringLiteral("Cerrar"));
     imagen_ayuda = new QLabel(this);
@@ -139,31 +137,6 @@ void titulo_ventana::coloca() {
     salida->raise();
     cambio->raise();
     ayuda->raise();
-}
-
-bool titulo_ventana::eventFilter(QObject* o, QEvent* e) {
-    if (o != Label1) return QFrame::eventFilter(o, e);
-    QWidget* w = window();
-    switch (e->type()) {
-    case QEvent::MouseButtonPress: {
-        auto* m = static_cast<QMouseEvent*>(e);
-        // The compositor moves the window where it can; elsewhere we follow the pointer.
-        if (w->windowHandle() && w->windowHandle()->startSystemMove()) return true;
-        arrastrando_ = true;
-        agarre_ = m->globalPosition().toPoint() - w->pos();
-        return true;
-    }
-    case QEvent::MouseMove: {
-        auto* m = static_cast<QMouseEvent*>(e);
-        if (arrastrando_ && m->buttons() != Qt::NoButton) w->move(m->globalPosition().toPoint() - agarre_);
-        return arrastrando_;
-    }
-    case QEvent::MouseButtonRelease:
-        arrastrando_ = false;
-        return false;
-    default:
-        return false;
-    }
 }
 
 void titulo_ventana::al_ayuda() {

@@ -4,7 +4,6 @@
 // window-switch buttons, and the active and inactive looks.
 #include <QFrame>
 #include <QLabel>
-#include <QPoint>
 #include <QToolButton>
 
 namespace formkit {
@@ -41,7 +40,6 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
     virtual void coloca();
     bool etiqueta_tiene(const QString& palabra) const;
     void aplica_botones();  // steps shared by both bars
@@ -55,8 +53,6 @@ protected:
 private:
     void al_ayuda();
     void al_cambio();
-    QPoint agarre_;
-    bool arrastrando_ = false;
 };
 
 // The same bar over a stretched background picture; it starts active.

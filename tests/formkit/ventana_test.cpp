@@ -7,7 +7,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "core/base/servicios.h"
+#include "formkit/contacto_opciones.h"
 #include "formkit/kit.h"
+#include "formkit/titulo.h"
 #include "formkit/ventana.h"
 #include "tests/formkit/apoyo_kit.h"
 
@@ -228,6 +231,48 @@ TEST(ventana, boton_de_ayuda_segun_etiqueta_tabla_y_swayuda) {
     }
     formkit::config().g = nullptr;
     formkit::config().hay_ayuda = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(titulo, botones_a_la_derecha_y_web_solo_http) {
+    QWidget principal;
+    principal.setWindowTitle(QStringLiteral("Tarvo"));
+    principal.resize(800, 600);
+    core::servicios_guion srv;
+    formkit::titulo t(&principal, &srv);
+    t.resize(800, 30);
+    principal.show();
+    EXPECT_EQ(t.Label1->text(), QStringLiteral("Tarvo"));
+    EXPECT_EQ(t.Image5->toolTip(), QStringLiteral("Abre la Página Web del Sistema"));
+    EXPECT_EQ(t.Image4->geometry().right(), 800 - 3);
+    EXPECT_EQ(t.Image4->x() - t.Image3->geometry().right(), 3);  // 2 px apart
+    EXPECT_GT(t.Image3->x(), t.Image2->x());
+    EXPECT_GT(t.Image2->x(), t.Image1->x());
+    QSignalSpy cerrar(&t, &formkit::titulo::cerrar_pedido);
+    QTest::mouseClick(t.Image4, Qt::LeftButton);
+    EXPECT_EQ(cerrar.count(), 1);
+    EXPECT_TRUE(principal.isVisible());  // the main window asks first, not the bar
+    for (const char* malo : {"", "file:///etc/passwd", "javascript:alert(1)", "tarvo.example"}) {
+        srv.limpiar();
+        t.pon_web(QString::fromLatin1(malo));
+        t.abre_web();
+        EXPECT_TRUE(srv.vio(QStringLiteral("ERROR No.: "))) << malo;
+        EXPECT_FALSE(principal.isMinimized());
+    }
+}
+
+TEST(contacto_opciones, muestra_los_datos_de_soporte) {
+    core::instalacion inst;
+    inst.soporte_telefono = QStringLiteral("0212-000-0000");
+    inst.soporte_mensajeria = QStringLiteral("@tarvo");
+    inst.web = QStringLiteral("https://tarvo.example");
+    formkit::contacto_opciones c(inst);
+    EXPECT_EQ(c.telefonos->text(), QStringLiteral("0212-000-0000"));
+    EXPECT_EQ(c.mensajeria->text(), QStringLiteral("Telegram: @tarvo"));
+    EXPECT_EQ(c.web->text(), QStringLiteral("Recuerde visitar: https://tarvo.example"));
 }
 
 }  // namespace
