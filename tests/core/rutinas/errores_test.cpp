@@ -135,6 +135,13 @@ TEST_F(errores, sin_tabla_seleccionada) {
     EXPECT_EQ(srv.vistos()[0].texto.split(QLatin1Char('\r')).value(7), QStringLiteral("Area en uso: "));
 }
 
+// A routine with a guard of its own speaks for itself; the error box stays shut.
+TEST_F(errores, la_guarda_propia_habla_primero) {
+    EXPECT_TRUE(core::guarda(*e, QStringLiteral("r"), [&] { EXPECT_FALSE(e->datos.abrir(QStringLiteral("no_hay_tal"))); }));
+    EXPECT_FALSE(srv.vistos().empty());
+    for (const auto& v : srv.vistos()) EXPECT_NE(v.titulo, QStringLiteral("TOME NOTA POR FAVOR"));
+}
+
 TEST(f_mensaje_error, texto) {
     EXPECT_EQ(core::f_mensaje_error(1234, QStringLiteral("init"), 7, QStringLiteral("contab_periodo")),
               QStringLiteral("Hay un problema, por favor tome nota.\rNumero de error: 1234\r"
