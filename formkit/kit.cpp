@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <QWidget>
 #include <cmath>
 
@@ -70,6 +71,19 @@ QPushButton* boton_transparente(QWidget* padre, const QString& consejo) {
     b->setFlat(true);
     b->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     if (!consejo.isEmpty()) b->setToolTip(consejo);
+    return b;
+}
+
+QToolButton* boton_barra(QWidget* padre, const QString& nombre, const QString& archivo, const QString& fondo) {
+    auto* b = new QToolButton(padre);
+    b->setObjectName(nombre);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    const QPixmap p = imagen(archivo);
+    if (!p.isNull()) b->setIcon(QIcon(p));
+    b->setStyleSheet(QStringLiteral("QToolButton { border: none; background: %1; }"
+                                    "QToolButton:hover { background: white; }")
+                         .arg(fondo));
     return b;
 }
 

@@ -11,6 +11,7 @@
 
 class QLabel;
 class QPushButton;
+class QToolButton;
 
 #include "core/base/globales.h"
 
@@ -57,6 +58,11 @@ QString recurso(const QString& nombre);
 QLabel* cuadro_imagen(QWidget* padre, const QString& nombre, const QString& archivo);
 // The transparent command button the composite buttons put on top.
 QPushButton* boton_transparente(QWidget* padre, const QString& consejo = {});
+
+// A title-bar button: a picture, no text, white under the pointer and
+// fondo (a style-sheet colour) otherwise.
+QToolButton* boton_barra(QWidget* padre, const QString& nombre, const QString& archivo,
+                         const QString& fondo = QStringLiteral("transparent"));
 
 // Background and text colours of a widget by style sheet-free palette.
 void pinta(QWidget* w, const QColor& fondo, const QColor& texto);

@@ -96,7 +96,7 @@ ventana_mensaje::ventana_mensaje(const QString& nombre, const datos_mensaje& d, 
     connect(salida_reloj_, &QTimer::timeout, this, [this] { cierra(); });
     repite_ = new QTimer(this);
     repite_->setObjectName(QStringLiteral("repite"));
-    connect(repite_, &QTimer::timeout, this, [this] { desliza(20); });
+    connect(repite_, &QTimer::timeout, this, [this] { desliza(20, true); });
     if (segundos > 0) {
         salida_reloj_->start(ms(segundos * 1000));
     } else {
@@ -124,11 +124,12 @@ void ventana_mensaje::coloca_texto() {
 
 int ventana_mensaje::reposo() const { return amplio_ ? 25 : (area_->height() - texto_->height()) / 2; }
 
-void ventana_mensaje::desliza(int intervalo) {
+void ventana_mensaje::desliza(int intervalo, bool desde_abajo) {
     entrada_->stop();
     layout()->activate();
     coloca_texto();
-    const int desde = amplio_ ? height() : std::max(area_->height(), reposo() + 1);
+    // A replay starts at the window's height, below the visible area.
+    const int desde = amplio_ || desde_abajo ? height() : std::max(area_->height(), reposo() + 1);
     const int meta = reposo();
     // The text climbs by fixed steps, one per tick: a sixth of the resting
     // distance (at least 2 px) for mensaje02, 25/6 px for the wide window,
@@ -149,7 +150,7 @@ void ventana_mensaje::desliza(int intervalo) {
 
 void ventana_mensaje::al_ganar_foco() {
     ventana::al_ganar_foco();
-    desliza(10);
+    desliza(10, false);
 }
 
 mensaje02::mensaje02(const QString& m, double segundos, QWidget* padre)

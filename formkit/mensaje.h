@@ -45,7 +45,7 @@ public:
 protected:
     ventana_mensaje(const QString& nombre, const datos_mensaje& d, double segundos, bool amplio, QWidget* padre);
     void resizeEvent(QResizeEvent* e) override;
-    void desliza(int intervalo_ms);  // from below the area up to its resting place
+    void desliza(int intervalo_ms, bool desde_abajo);  // from below up to its resting place
 
 private:
     void coloca_texto();

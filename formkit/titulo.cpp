@@ -13,15 +13,10 @@ namespace formkit {
 namespace {
 constexpr int alto_barra = 30;
 
+const QString gris = QStringLiteral("rgb(160,160,160)");
+
 QToolButton* boton(QWidget* padre, const char* nombre, const QString& archivo) {
-    auto* b = new QToolButton(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setFocusPolicy(Qt::NoFocus);
-    const QPixmap p = imagen(archivo);
-    if (!p.isNull()) b->setIcon(QIcon(p));
-    b->setStyleSheet(QStringLiteral("QToolButton { border: none; background: rgb(160,160,160); }"
-                                    "QToolButton:hover { background: white; }"));
-    return b;
+    return boton_barra(padre, QString::fromLatin1(nombre), archivo, gris);
 }
 }  // namespace
 

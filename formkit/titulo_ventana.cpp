@@ -8,19 +8,6 @@ namespace formkit {
 namespace {
 constexpr int alto_barra = 30;
 
-QToolButton* boton_barra(QWidget* padre, const char* nombre, const QString& picture) {
-    auto* b = new QToolButton(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    const QPixmap p = imagen(picture);
-    if (!p.isNull()) b->setIcon(QIcon(p));
-    // Pointer over the button: white background.
-    b->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"
-                                    "QToolButton:hover { background: white; }"));
-    return b;
-}
-
 bool es_verdad(const core::globales* g) { return g && g->swayuda; }
 }  // namespace
 
@@ -32,17 +19,17 @@ titulo_ventana::titulo_ventana(QWidget* ventana) : QFrame(ventana), ventana_(ven
     Label1->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     Label1->setIndent(8);
     new arrastre(Label1);
-    salida = boton_barra(this, "salida", QStringLiteral("cerrar.png"));
+    salida = boton_barra(this, QStringLiteral("salida"), QStringLiteral("cerrar.png"));
     salida->setToolTip(QStringLiteral("Cerrar"));
     imagen_ayuda = new QLabel(this);
     imagen_ayuda->setObjectName(QStringLiteral("imagen_ayuda"));
     imagen_ayuda->setPixmap(imagen(QStringLiteral("ayuda.png")));
     imagen_ayuda->setScaledContents(true);
     imagen_ayuda->hide();
-    ayuda = boton_barra(this, "ayuda", QString());
+    ayuda = boton_barra(this, QStringLiteral("ayuda"), QString());
     ayuda->setEnabled(false);
     ayuda->hide();
-    cambio = boton_barra(this, "cambio", QStringLiteral("menu.png"));
+    cambio = boton_barra(this, QStringLiteral("cambio"), QStringLiteral("menu.png"));
     cambio->hide();
     connect(salida, &QToolButton::clicked, this, &titulo_ventana::cerrar_pedido);
     connect(ayuda, &QToolButton::clicked, this, &titulo_ventana::al_ayuda);
