@@ -40,6 +40,21 @@ public:
     int llamadas = 0;
 };
 
+// Everything the program logs while it lives, to prove what it never logs.
+class registro_capturado {
+public:
+    registro_capturado() { previo_ = qInstallMessageHandler(&registro_capturado::guarda); }
+    ~registro_capturado() { qInstallMessageHandler(previo_); }
+    static QString& texto() {
+        static QString t;
+        return t;
+    }
+
+private:
+    static void guarda(QtMsgType, const QMessageLogContext&, const QString& m) { texto() += m + QLatin1Char('\n'); }
+    QtMessageHandler previo_ = nullptr;
+};
+
 std::unique_ptr<core::entorno> con_correo(prueba::instalacion_prueba& ins, core::servicios_guion& srv,
                                           const QString& servidor) {
     auto e = ins.arrancar(srv);
@@ -62,6 +77,7 @@ TEST(correo, servidor_local_que_rechaza_informa_la_falla) {
         {"STARTTLS sin TLS", {"220 prueba ESMTP\r\n", "250-prueba\r\n250 STARTTLS\r\n", "220 Adelante\r\n"}},
         {"cierra sin hablar", {}},
     };
+    registro_capturado registro;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         prueba::servidor_prueba s(c.guion);
@@ -84,6 +100,8 @@ TEST(correo, servidor_local_que_rechaza_informa_la_falla) {
         EXPECT_EQ(visto.find(clave.toStdString()), std::string::npos);
         EXPECT_FALSE(srv.vio(clave));
     }
+    EXPECT_TRUE(registro_capturado::texto().contains(QStringLiteral("127.0.0.1")));
+    EXPECT_FALSE(registro_capturado::texto().contains(clave));
 }
 
 TEST(correo, direcciones_que_no_se_usan) {
