@@ -117,14 +117,13 @@ private:
     }
 
     res unario() {
-        if (f_.tipo != tipo_ficha::menos && f_.tipo != tipo_ficha::mas) return operando();
+        if (f_.tipo != tipo_ficha::menos) return operando();
         guardia g(nivel_);
         if (nivel_ > limite_profundidad) return demasiado(f_.pos);
-        const bool menos = f_.tipo == tipo_ficha::menos;
         const int pos = f_.pos;
         if (auto h = avanza(); !h) return h.error();
         auto r = unario();
-        if (!r || !menos) return r;
+        if (!r) return r;
         return agrega(tipo_nodo::negativo, pos, {r.valor()});
     }
 

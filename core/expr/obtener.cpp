@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <optional>
 
+#include "core/base/texto.h"
 #include "core/entorno.h"
 #include "core/expr/ambito.h"
 #include "core/expr/arbol.h"
@@ -70,15 +71,18 @@ resultado<std::int64_t> por_campo(const llamada& l, const tabla_buscada& t, cons
     case tipo_campo::caracter:
     case tipo_campo::memo:
         if (!v.es_texto()) return incompatible();
-        // The stored key padded to its width, cut where the shorter ends.
-        condicion = QStringLiteral("substr(%1 || ?1, 1, min(max(length(%1), ?2), length(?3))) = "
+        // The stored key padded to its width, cut where the shorter ends;
+        // every match begins with the value's unpadded text, and that range
+        // lets SQLite walk the key's index instead of the whole table.
+        condicion = QStringLiteral("%1 >= ?4 AND %1 < ?5 AND "
+                                   "substr(%1 || ?1, 1, min(max(length(%1), ?2), length(?3))) = "
                                    "substr(?3, 1, min(max(length(%1), ?2), length(?3)))")
                         .arg(k);
         break;
     case tipo_campo::numerico:
     case tipo_campo::entero:
         if (!v.es_numero()) return incompatible();
-        condicion = QStringLiteral("abs(%1 - ?3) < 0.0000001").arg(k);
+        condicion = QStringLiteral("%1 BETWEEN ?3 - 0.0000001 AND ?3 + 0.0000001").arg(k);
         break;
     case tipo_campo::fecha:
         if (!v.es_fecha()) return incompatible();
@@ -96,7 +100,12 @@ resultado<std::int64_t> por_campo(const llamada& l, const tabla_buscada& t, cons
     const bool es_texto = c.tipo == tipo_campo::caracter || c.tipo == tipo_campo::memo;
     const int ancho = c.tipo == tipo_campo::caracter ? c.ancho : 0;
     s.liga(1, QString(ancho, QLatin1Char(' '))).liga(2, ancho);
-    if (es_texto) s.liga(3, v.texto());
+    if (es_texto) {
+        // A memo is not padded: a stored text shorter than the value may
+        // match, so it gets no range.
+        const QString base = ancho > 0 ? recorta_derecha(v.texto().left(ancho)) : QString();
+        s.liga(3, v.texto()).liga(4, base).liga(5, base + QString::fromUcs4(U"\U0010FFFF"));
+    }
     else if (v.es_numero()) s.liga(3, v.numero());
     else s.liga_valor(3, v);
     if (s.paso()) return s.entero(0);

@@ -22,7 +22,7 @@ protected:
         ASSERT_TRUE(e->datos.abrir(QStringLiteral("cuenta")));
         // Record order differs from code order on purpose.
         sql("INSERT INTO cuenta (codigo, nombre) VALUES ('1.1.02', 'Bancos'), ('1.', 'Activo'), "
-            "('1.1.01', 'Caja'), ('1.1.', 'Circulante'), ('2.', 'Pasivo')");
+            "('1.1.01', 'Caja'), ('1.1.', 'Circulante'), ('2.', 'Pasivo'), ('A B', 'Espacio')");
         e->datos.f_cerrar(QStringLiteral("cuenta"));
         srv.limpiar();
     }
@@ -51,6 +51,10 @@ TEST_F(programa, f_obtener_en_orden_de_clave_hasta_el_menor) {
         {"F_OBTENER('cuenta', 'UPPER(nombre)', 'CIRC', 'RTRIM(codigo)', '')", valor("1.1.")},
         {"F_OBTENER('cuenta', 'LEFT(codigo, 4)', '1.1.', 'RTRIM(nombre)', '')", valor("Bancos")},
         {"F_OBTENER('cuenta', 'codigo', '2', 'saldo + 1', 0)", 1.0},
+        {"F_OBTENER('cuenta', 'codigo', 'A ', 'RTRIM(nombre)', '')", valor("Espacio")},
+        {"F_OBTENER('cuenta', 'codigo', 'A  ', 'RTRIM(nombre)', '')", valor("")},
+        {"F_OBTENER('cuenta', 'codigo', 'A B' + SPACE(30), 'RTRIM(nombre)', '')", valor("Espacio")},
+        {"F_OBTENER('cuenta', 'saldo', 0, 'RTRIM(codigo)', '')", valor("1.1.02")},  // ties in record order
     };
     prueba_expr::comprobar(casos, [&](const char* t) {
         core::expr::ambito am(*e);
