@@ -40,8 +40,9 @@ public:
         return p.printerName();
     }
 
-    void vista_previa(const documento& d, const QString& impresora, const ventana_previa& v) override {
-        informe::vista_previa w(d);
+    void vista_previa(composicion& c, const QString& impresora, const ventana_previa& v) override {
+        informe::vista_previa w(c);
+        w.al_fallar = v.al_fallar;
         w.setObjectName(QStringLiteral("vistaprevia"));
         w.setWindowTitle(v.titulo);
         w.setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -1,6 +1,7 @@
 #include "core/informe/imp_reporte.h"
 
 #include <QFile>
+#include <memory>
 
 #include "core/entorno.h"
 #include "core/informe/convencion.h"
@@ -17,20 +18,43 @@ namespace {
 
 const QString cancelado = QStringLiteral("Proceso cancelado por el usuario...");
 
-// Lays the selected cursor out with the layout at xformato1.
-resultado<documento> preparar(entorno& e) {
+// One run of a layout over the selected cursor; it owns what its
+// composition reads.
+struct corrida {
+    diseno d;
+    std::unique_ptr<cursor> c;
+    std::unique_ptr<evaluador> ev;
+    opciones_composicion o;
+    std::unique_ptr<composicion> k;
+};
+
+// Lays out the first page of the layout at xformato1; the rest follows on demand.
+resultado<std::unique_ptr<corrida>> preparar(entorno& e) {
+    auto r = std::make_unique<corrida>();
     auto d = leer_diseno_archivo(e.g.xformato1);
     if (!d) return d.error();
+    r->d = std::move(d).valor();
     const QString alias = e.datos.seleccionado();
     if (alias.isEmpty()) return hacer_fallo(clase_fallo::no_encontrado, QStringLiteral("No hay datos para el reporte"));
     auto c = cursor::de_alias(e.datos, alias);
     if (!c) return c.error();
-    auto ev = evaluador_programa(e);
-    opciones_composicion o;
-    o.condicion = e.g.xcondicion1;
-    o.carpeta_imagenes = e.datos.carpeta_instalacion();
-    if (e.hoy_fijo.isValid()) o.ahora = QDateTime(e.hoy_fijo, QTime(0, 0));
-    return componer(d.valor(), *c.valor(), *ev, o);
+    r->c = std::move(c).valor();
+    r->ev = evaluador_programa(e);
+    r->o.condicion = e.g.xcondicion1;
+    r->o.carpeta_imagenes = e.datos.carpeta_instalacion();
+    if (e.hoy_fijo.isValid()) r->o.ahora = QDateTime(e.hoy_fijo, QTime(0, 0));
+    r->k = std::make_unique<composicion>(r->d, *r->c, *r->ev, r->o);
+    if (hecho h = r->k->empezar(); !h) return h.error();
+    if (hecho h = r->k->avanzar(1); !h) return h.error();
+    return r;
+}
+
+// Every page, for the routes that print or write them all.
+resultado<std::unique_ptr<corrida>> preparar_todo(entorno& e) {
+    auto r = preparar(e);
+    if (!r) return r;
+    if (hecho h = r.valor()->k->terminar(); !h) return h.error();
+    return r;
 }
 
 // Shows why a report could not be made; the user is not shown a path.
@@ -48,9 +72,9 @@ void ruta_pdf(entorno& e, dispositivos& d, const QString& salida) {
         e.srv.aviso(aviso, cancelado, icono::exclamacion);
         return;
     }
-    auto doc = preparar(e);
-    if (!doc) return avisar(e, doc.error());
-    const bool escrito = !salida.isEmpty() && documento_a_pdf(doc.valor(), salida, e.g.xtitulo1).ok();
+    auto run = preparar_todo(e);
+    if (!run) return avisar(e, run.error());
+    const bool escrito = !salida.isEmpty() && documento_a_pdf(run.valor()->k->doc(), salida, e.g.xtitulo1).ok();
     if (escrito && QFile::exists(salida)) {
         if (e.srv.pregunta(QStringLiteral("CREACION EXITOSA!"),
                            QStringLiteral("CREADO ARCHIVO PDF ") + salida + QStringLiteral("\nDesea abrirlo?"),
@@ -98,13 +122,14 @@ void imp_reporte(entorno& e, dispositivos& d, const salida_reporte& s) {
                 }
             }
         }
-        auto doc = preparar(e);
-        if (!doc) return avisar(e, doc.error());
+        auto run = preparar(e);
+        if (!run) return avisar(e, run.error());
         ventana_previa v;
         v.titulo = QStringLiteral(" *** Vista Previa del Reporte *** ");
         v.ancho = static_cast<int>(g.xanchoven);
         v.alto = static_cast<int>(g.xaltoven);
-        d.vista_previa(doc.valor(), de_la_corrida, v);
+        v.al_fallar = [&e](const fallo& f) { avisar(e, f); };
+        d.vista_previa(*run.valor()->k, de_la_corrida, v);
         return;
     }
 
@@ -113,9 +138,9 @@ void imp_reporte(entorno& e, dispositivos& d, const salida_reporte& s) {
         e.srv.aviso(g.c_aviso1, cancelado, icono::exclamacion);
         return;
     }
-    auto doc = preparar(e);
-    if (!doc) return avisar(e, doc.error());
-    if (hecho h = d.imprimir(doc.valor(), impresora); !h) avisar(e, h.error());
+    auto run = preparar_todo(e);
+    if (!run) return avisar(e, run.error());
+    if (hecho h = d.imprimir(run.valor()->k->doc(), impresora); !h) avisar(e, h.error());
 }
 
 }  // namespace core::informe

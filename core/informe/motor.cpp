@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "core/base/fecha.h"
@@ -59,6 +60,8 @@ struct pendiente_total {
     QString prefijo;
 };
 
+}  // namespace
+
 class compositor {
 public:
     compositor(const diseno& d, cursor& c, evaluador& ev, const opciones_composicion& o)
@@ -72,10 +75,17 @@ public:
         ahora_ = o.ahora.isValid() ? o.ahora : QDateTime::currentDateTime();
     }
 
-    resultado<documento> correr();
+    hecho empezar();
+    // Lays rows out until this many more pages have begun, or to the end.
+    hecho avanzar(size_t paginas);
+    bool terminado() const { return terminado_; }
+    const documento& doc() const { return doc_; }
+    documento& doc() { return doc_; }
 
 private:
     hecho preparar();
+    resultado<bool> fila();
+    hecho acabar();
     hecho compilar(const QString& texto, int& h, const QString& donde);
     hecho preparar_banda(const banda& b, banda_c& bc, const QString& donde);
     int estilo_de(const elemento& e);
@@ -112,6 +122,10 @@ private:
     std::vector<grupo_c> grupos_;
     std::vector<variable_c> variables_;
     std::vector<pendiente_total> totales_;
+    std::vector<valor> claves_;
+    bool primera_ = true;
+    bool terminado_ = false;
+    std::unique_ptr<fallo> fallido_;
 };
 
 hecho compositor::compilar(const QString& texto, int& h, const QString& donde) {
@@ -454,92 +468,123 @@ hecho compositor::cerrar_grupo(int nivel) {
     return {};
 }
 
-resultado<documento> compositor::correr() {
-    if (hecho h = preparar(); !h) return h.error();
-    if (hecho h = nueva_pagina(false); !h) return h.error();
-    bool primera = true;
-    const int n = static_cast<int>(grupos_.size());
-    std::vector<valor> claves(static_cast<size_t>(n));
-    for (;;) {
-        auto paso = c_.siguiente();
-        if (!paso) {
-            fallo f = paso.error();
-            f.mensaje = QStringLiteral("No se pudieron leer los datos del reporte");
-            return f;
-        }
-        if (!paso.valor()) break;
-        auto si = cierto(condicion_, o_.condicion);
-        if (!si) return si.error();
-        if (!si.valor()) {
-            c_.descartar();
-            continue;
-        }
-        int cambio = primera ? 0 : n;
-        for (int i = 0; i < n; ++i) {
-            auto k = evaluar(grupos_[static_cast<size_t>(i)].clave, grupos_[static_cast<size_t>(i)].g->expresion);
-            if (!k) return k.error();
-            if (cambio == n && !(k.valor() == claves[static_cast<size_t>(i)])) cambio = i;
-            claves[static_cast<size_t>(i)] = std::move(k).valor();
-        }
-        if (!primera && cambio < n) {
-            c_.ver_anterior(true);
-            for (int i = n - 1; i >= cambio; --i)
-                if (hecho h = cerrar_grupo(i); !h) {
-                    c_.ver_anterior(false);
-                    return h.error();
-                }
-            c_.ver_anterior(false);
-        }
-        for (int i = cambio; i < n; ++i)
-            if (hecho h = abrir_grupo(i); !h) return h.error();
-        primera = false;
-        if (hecho h = acumular(); !h) return h.error();
-        if (detalle_.b->hay && !detalle_.b->oculta) {
-            auto r = colocar(detalle_);
-            if (!r) return r.error();
-            if (!r.valor()) {
-                // The row moves on: its share of this page's totals goes with it.
-                for (auto& v : variables_)
-                    if (v.v->reinicia == reinicio::pagina) {
-                        v.suma -= v.aporte_suma;
-                        if (v.v->calc == calculo::cuenta) v.cuenta -= 1;
-                        publicar(v);
-                    }
-                if (hecho h = cerrar_pagina(); !h) return h.error();
-                if (hecho h = nueva_pagina(true); !h) return h.error();
-                for (auto& v : variables_)
-                    if (v.v->reinicia == reinicio::pagina) {
-                        v.suma += v.aporte_suma;
-                        if (v.v->calc == calculo::cuenta) v.cuenta += 1;
-                        publicar(v);
-                    }
-                r = colocar(detalle_);
-                if (!r) return r.error();
-            }
-        }
+hecho compositor::empezar() {
+    if (hecho h = preparar(); !h) return h;
+    claves_.resize(grupos_.size());
+    return nueva_pagina(false);
+}
+
+// One row of the cursor; false when there are none left.
+resultado<bool> compositor::fila() {
+    auto paso = c_.siguiente();
+    if (!paso) {
+        fallo f = paso.error();
+        f.mensaje = QStringLiteral("No se pudieron leer los datos del reporte");
+        return f;
     }
-    if (!primera)
-        for (int i = n - 1; i >= 0; --i)
-            if (hecho h = cerrar_grupo(i); !h) return h.error();
+    if (!paso.valor()) return false;
+    auto si = cierto(condicion_, o_.condicion);
+    if (!si) return si.error();
+    if (!si.valor()) {
+        c_.descartar();
+        return true;
+    }
+    const int n = static_cast<int>(grupos_.size());
+    int cambio = primera_ ? 0 : n;
+    for (int i = 0; i < n; ++i) {
+        auto k = evaluar(grupos_[static_cast<size_t>(i)].clave, grupos_[static_cast<size_t>(i)].g->expresion);
+        if (!k) return k.error();
+        if (cambio == n && !(k.valor() == claves_[static_cast<size_t>(i)])) cambio = i;
+        claves_[static_cast<size_t>(i)] = std::move(k).valor();
+    }
+    if (!primera_ && cambio < n) {
+        c_.ver_anterior(true);
+        for (int i = n - 1; i >= cambio; --i)
+            if (hecho h = cerrar_grupo(i); !h) {
+                c_.ver_anterior(false);
+                return h.error();
+            }
+        c_.ver_anterior(false);
+    }
+    for (int i = cambio; i < n; ++i)
+        if (hecho h = abrir_grupo(i); !h) return h.error();
+    primera_ = false;
+    if (hecho h = acumular(); !h) return h.error();
+    if (!detalle_.b->hay || detalle_.b->oculta) return true;
+    auto r = colocar(detalle_);
+    if (!r) return r.error();
+    if (r.valor()) return true;
+    // The row moves on: its share of this page's totals goes with it.
+    for (auto& v : variables_)
+        if (v.v->reinicia == reinicio::pagina) {
+            v.suma -= v.aporte_suma;
+            if (v.v->calc == calculo::cuenta) v.cuenta -= 1;
+            publicar(v);
+        }
+    if (hecho h = cerrar_pagina(); !h) return h.error();
+    if (hecho h = nueva_pagina(true); !h) return h.error();
+    for (auto& v : variables_)
+        if (v.v->reinicia == reinicio::pagina) {
+            v.suma += v.aporte_suma;
+            if (v.v->calc == calculo::cuenta) v.cuenta += 1;
+            publicar(v);
+        }
+    r = colocar(detalle_);
+    if (!r) return r.error();
+    return true;
+}
+
+hecho compositor::acabar() {
+    if (!primera_)
+        for (int i = static_cast<int>(grupos_.size()) - 1; i >= 0; --i)
+            if (hecho h = cerrar_grupo(i); !h) return h;
     auto r = colocar(resumen_);
     if (!r) return r.error();
     if (!r.valor()) {
-        if (hecho h = pie_de_pagina(); !h) return h.error();
-        if (hecho h = nueva_pagina(false); !h) return h.error();
+        if (hecho h = pie_de_pagina(); !h) return h;
+        if (hecho h = nueva_pagina(false); !h) return h;
         r = colocar(resumen_);
         if (!r) return r.error();
     }
-    if (hecho h = pie_de_pagina(); !h) return h.error();
+    if (hecho h = pie_de_pagina(); !h) return h;
     const QString total = QString::number(doc_.paginas.size());
     for (const auto& p : totales_) doc_.paginas[p.pagina].trazos[p.trazo].texto = p.prefijo + total;
-    return std::move(doc_);
+    terminado_ = true;
+    return {};
 }
 
-}  // namespace
+hecho compositor::avanzar(size_t paginas) {
+    if (fallido_) return *fallido_;
+    const size_t meta = doc_.paginas.size() + paginas;
+    auto falla = [&](const fallo& f) {
+        fallido_ = std::make_unique<fallo>(f);
+        return hecho(f);
+    };
+    while (!terminado_ && doc_.paginas.size() < meta) {
+        auto r = fila();
+        if (!r) return falla(r.error());
+        if (!r.valor())
+            if (hecho h = acabar(); !h) return falla(h.error());
+    }
+    return {};
+}
+
+composicion::composicion(const diseno& d, cursor& c, evaluador& ev, const opciones_composicion& o)
+    : k_(std::make_unique<compositor>(d, c, ev, o)) {}
+composicion::~composicion() = default;
+
+hecho composicion::empezar() { return k_->empezar(); }
+hecho composicion::avanzar(size_t paginas) { return k_->avanzar(paginas); }
+hecho composicion::terminar() { return k_->avanzar(std::numeric_limits<size_t>::max() / 2); }
+bool composicion::terminada() const { return k_->terminado(); }
+const documento& composicion::doc() const { return k_->doc(); }
+documento composicion::soltar() { return std::move(k_->doc()); }
 
 resultado<documento> componer(const diseno& d, cursor& c, evaluador& ev, const opciones_composicion& o) {
-    compositor k(d, c, ev, o);
-    return k.correr();
+    composicion k(d, c, ev, o);
+    if (hecho h = k.empezar(); !h) return h.error();
+    if (hecho h = k.terminar(); !h) return h.error();
+    return k.soltar();
 }
 
 }  // namespace core::informe

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -18,6 +19,7 @@ namespace {
 
 // 100% shows the paper at the size of a usual screen's inch.
 constexpr double ppp_pantalla = 96;
+constexpr size_t pagina_lote = 20;
 
 QPushButton* boton(const QString& texto, const char* nombre, QWidget* padre) {
     auto* b = new QPushButton(texto, padre);
@@ -28,7 +30,7 @@ QPushButton* boton(const QString& texto, const char* nombre, QWidget* padre) {
 
 }  // namespace
 
-vista_previa::vista_previa(const documento& d, QWidget* padre) : QDialog(padre), d_(d) {
+vista_previa::vista_previa(composicion& c, QWidget* padre) : QDialog(padre), c_(c), d_(c.doc()) {
     setObjectName(QStringLiteral("vista_previa_paginas"));
     auto* caja = new QVBoxLayout(this);
     auto* barra = new QHBoxLayout;
@@ -61,19 +63,50 @@ vista_previa::vista_previa(const documento& d, QWidget* padre) : QDialog(padre),
     connect(primera_, &QPushButton::clicked, this, [this] { ir_a(0); });
     connect(anterior_, &QPushButton::clicked, this, [this] { ir_a(pagina_ - 1); });
     connect(siguiente_, &QPushButton::clicked, this, [this] { ir_a(pagina_ + 1); });
-    connect(ultima_, &QPushButton::clicked, this, [this] { ir_a(static_cast<int>(d_.paginas.size()) - 1); });
+    connect(ultima_, &QPushButton::clicked, this, [this] { ir_a(enteras() - 1); });
     connect(zooms_, &QComboBox::currentIndexChanged, this, [this](int i) { pon_zoom(zooms_->itemData(i).toDouble()); });
-    connect(imprimir, &QPushButton::clicked, this, [this] {
-        if (al_imprimir) al_imprimir(d_);
-    });
+    connect(imprimir, &QPushButton::clicked, this, &vista_previa::imprimir);
     connect(cerrar, &QPushButton::clicked, this, &QDialog::accept);
     mostrar();
+    // The rest is laid out between events, so the window answers meanwhile.
+    auto* reloj = new QTimer(this);
+    connect(reloj, &QTimer::timeout, this, [this, reloj] {
+        if (!seguir()) reloj->stop();
+    });
+    reloj->start(0);
+}
+
+bool vista_previa::seguir() {
+    if (detenida_ || c_.terminada()) return false;
+    if (hecho h = c_.avanzar(pagina_lote); !h) {
+        detenida_ = true;
+        if (al_fallar) al_fallar(h.error());
+    }
+    mostrar();
+    return !detenida_ && !c_.terminada();
+}
+
+void vista_previa::imprimir() {
+    if (detenida_) return;
+    if (hecho h = c_.terminar(); !h) {
+        detenida_ = true;
+        if (al_fallar) al_fallar(h.error());
+        mostrar();
+        return;
+    }
+    mostrar();
+    if (al_imprimir) al_imprimir(d_);
 }
 
 void vista_previa::ir_a(int pagina) {
-    const int n = static_cast<int>(d_.paginas.size());
-    pagina_ = std::clamp(pagina, 0, std::max(0, n - 1));
+    pagina_ = pagina;
     mostrar();
+}
+
+int vista_previa::enteras() const {
+    const int n = static_cast<int>(d_.paginas.size());
+    // The page still being filled is not shown until it is whole.
+    return c_.terminada() || detenida_ ? n : std::max(0, n - 1);
 }
 
 void vista_previa::pon_zoom(double factor) {
@@ -84,14 +117,22 @@ void vista_previa::pon_zoom(double factor) {
 }
 
 void vista_previa::mostrar() {
-    const int n = static_cast<int>(d_.paginas.size());
-    cuenta_->setText(QStringLiteral("Página %1 de %2").arg(n ? pagina_ + 1 : 0).arg(n));
+    const int n = enteras();
+    pagina_ = std::clamp(pagina_, 0, std::max(0, n - 1));
+    cuenta_->setText(QStringLiteral("Página %1 de %2%3")
+                         .arg(n ? pagina_ + 1 : 0)
+                         .arg(n)
+                         .arg(c_.terminada() ? QString() : QStringLiteral("...")));
     primera_->setEnabled(pagina_ > 0);
     anterior_->setEnabled(pagina_ > 0);
     siguiente_->setEnabled(pagina_ + 1 < n);
     ultima_->setEnabled(pagina_ + 1 < n);
     if (n == 0) return;
-    // Only the page shown is drawn: a long report costs no more to open.
+    // Only the page shown is drawn, and again only when it changes (the
+    // page count is filled in once the last page is laid out).
+    const std::tuple<int, double, bool> ahora{pagina_, zoom_, c_.terminada()};
+    if (ahora == dibujada_) return;
+    dibujada_ = ahora;
     const QImage img = pagina_a_imagen(d_, static_cast<size_t>(pagina_), ppp_pantalla * zoom_);
     hoja_->setPixmap(QPixmap::fromImage(img));
     hoja_->resize(img.size());

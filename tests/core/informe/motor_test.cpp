@@ -80,7 +80,9 @@ TEST(motor, coloca_bandas_y_textos_en_su_lugar) {
     // The page footer sits on the bottom margin, whatever the body holds.
     EXPECT_EQ(en_x(p, 170), QStringList{"1.234,75"});
     for (const trazo& t : p.trazos) {
-        if (std::fabs(t.caja.left() - 170) < 1e-6) EXPECT_DOUBLE_EQ(t.caja.top(), 279.4 - 10 - 10 + 2);
+        if (std::fabs(t.caja.left() - 170) < 1e-6) {
+            EXPECT_DOUBLE_EQ(t.caja.top(), 279.4 - 10 - 10 + 2);
+        }
     }
 }
 
