@@ -1,24 +1,28 @@
 // The program: starts in the current folder, which is its program folder.
-#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <cstdlib>
 
+#include "app/aplicacion.h"
 #include "app/servicios_caja.h"
 #include "core/entorno.h"
 #include "core/inicio.h"
+#include "core/rutinas/errores.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    aplicacion app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvo"));
 
     servicios_caja srv;
     core::entorno e(srv);
+    app.pon_entorno(&e);
     e.al_salir_total = [] { std::exit(0); };
     // A second instance ends quietly.
-    if (!core::arrancar(e, QDir::currentPath())) return 0;
+    bool siguio = false;
+    core::guarda(e, QStringLiteral("arrancar"), [&] { siguio = core::arrancar(e, QDir::currentPath()); });
+    if (!siguio) return 0;
 
     QWidget ventana;
     ventana.setWindowTitle(e.g.mi_programa + QStringLiteral(" ") + e.g.mi_version);

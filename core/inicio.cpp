@@ -6,6 +6,7 @@
 #include "core/ajustes.h"
 #include "core/catalogo.h"
 #include "core/entorno.h"
+#include "core/expr/funciones_sql.h"
 #include "core/tasas.h"
 
 namespace core {
@@ -100,6 +101,9 @@ bool arrancar(entorno& e, const QString& carpeta) {
                     icono::alto);
         return false;
     }
+    // Report queries call program routines per row.
+    if (auto h = registrar_funciones_sql(e); !h)
+        e.srv.aviso(g.c_aviso1, h.error().mensaje, icono::alto);
     g.swsistema = true;
     inicio(e);
     if (e.salida_pedida) return false;
