@@ -276,6 +276,8 @@ resultado<QString> compositor::texto_de(const elemento_c& ec) {
         QString t = expr::transformar(v.valor(), e.mascara, expr::separadores_impresos);
         if (v.valor().es_numero()) {
             t = t.trimmed();
+            // Without a picture the language writes a plain decimal point.
+            if (e.mascara.isEmpty()) t.replace(QLatin1Char('.'), expr::separadores_impresos.decimal);
             if (e.blanco_si_cero && std::none_of(t.begin(), t.end(), [](QChar ch) {
                     return ch.isDigit() && ch != QLatin1Char('0');
                 }))

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <QDir>
+#include <QTemporaryDir>
 #include <map>
 
 #include "tests/core/informe/apoyo_informe.h"
@@ -289,6 +291,49 @@ TEST(motor, sin_filas_da_una_pagina_con_su_resumen) {
     ASSERT_EQ(doc.valor().paginas.size(), 1u);
     EXPECT_EQ(en_x(doc.valor().paginas[0], 185), QStringList{"0,00"});
     EXPECT_TRUE(con_prefijo(doc.valor().paginas[0], "Cuenta").isEmpty());
+}
+
+}  // namespace
+}  // namespace prueba
+
+namespace prueba {
+namespace {
+
+TEST(motor, fecha_hora_numero_llano_e_imagen_confinada) {
+    movimientos m;
+    m.fila("A", "01", 1234.5);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("img"));
+    QImage logo(20, 10, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(dir.filePath(QStringLiteral("img/logo.png"))));
+    m.carpeta_imagenes = dir.path();
+    auto con_imagen = [](const char* archivo) {
+        return json_informe(QStringLiteral(R"x("bandas": {"titulo": {"alto": 12, "elementos": [
+            {"tipo": "imagen", "x": 0, "y": 0, "ancho": 20, "alto": 10, "archivo": "%1"},
+            {"tipo": "fecha", "x": 30, "y": 0, "ancho": 30, "alto": 5, "texto": "Fecha: "},
+            {"tipo": "hora", "x": 70, "y": 0, "ancho": 30, "alto": 5},
+            {"tipo": "campo", "x": 110, "y": 0, "ancho": 30, "alto": 5, "expresion": "1234.5 / 4"}]}})x")
+                                .arg(QLatin1String(archivo))
+                                .toUtf8()
+                                .constData());
+    };
+    auto doc = m.componer(con_imagen("img/logo.png"));
+    ASSERT_TRUE(doc.ok()) << doc.error().mensaje.toStdString();
+    const pagina& p = doc.valor().paginas[0];
+    ASSERT_EQ(p.trazos.size(), 4u);
+    EXPECT_EQ(p.trazos[0].tipo, core::informe::tipo_trazo::imagen);
+    EXPECT_EQ(doc.valor().imagenes.at(0).size(), QSize(20, 10));
+    EXPECT_EQ(textos(p), (QStringList{"Fecha: 09/03/2026", "02:05:00 PM", "308,625"}));
+    for (const char* fuera : {"../fuera.png", "/etc/hostname"}) {
+        SCOPED_TRACE(fuera);
+        auto mal = m.componer(con_imagen(fuera));
+        ASSERT_FALSE(mal.ok());
+        EXPECT_TRUE(mal.error().mensaje.contains(QStringLiteral("fuera de la carpeta de instalación")));
+    }
+    auto falta = m.componer(con_imagen("img/no_hay.png"));
+    ASSERT_FALSE(falta.ok());
+    EXPECT_EQ(falta.error().mensaje, QStringLiteral("No se encuentra el archivo img/no_hay.png"));
 }
 
 }  // namespace
