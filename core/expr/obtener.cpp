@@ -1,7 +1,6 @@
 #include "core/expr/obtener.h"
 
 #include <QRegularExpression>
-#include <optional>
 
 #include "core/base/texto.h"
 #include "core/entorno.h"
