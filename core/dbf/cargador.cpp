@@ -79,7 +79,7 @@ hecho carga(conexion& db, const lector_dbf& lector, const QString& alias, const 
     const QString tabla = QStringLiteral("temp.") + ident(alias);
     transaccion tr(db);
     if (!tr.valida()) return *tr.falla();
-    if (auto h = db.ejecuta(QStringLiteral("DROP TABLE IF EXISTS %1; CREATE TEMP TABLE %2 (recno INTEGER PRIMARY KEY AUTOINCREMENT, %3)")
+    if (auto h = db.ejecuta(QStringLiteral("DROP TABLE IF EXISTS %1; CREATE TEMP TABLE %2 (recno INTEGER PRIMARY KEY, %3)")
                                 .arg(tabla, ident(alias), definiciones.join(QStringLiteral(", "))));
         !h)
         return h;

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 #include "core/dbf/bytes.h"
@@ -197,6 +198,11 @@ hecho lector_dbf::lee_campo(const campo_dbf& c, const char* p, std::uint32_t reg
     case 'F':
         d.tipo = dato::clase::numero;
         d.numero = lee_numero(crudo);
+        // Whole numbers go in as integers, as the column's affinity would store them anyway.
+        if (c.decimales == 0 && std::abs(d.numero) < 9.0e15 && d.numero == std::trunc(d.numero)) {
+            d.tipo = dato::clase::entero;
+            d.entero = static_cast<std::int64_t>(d.numero);
+        }
         return {};
     case 'D': {
         d.tipo = dato::clase::texto;

@@ -4,6 +4,7 @@
 #include <QXmlStreamReader>
 #include <zip.h>
 
+#include <future>
 #include <map>
 
 #include "core/hoja/fechas_hoja.h"
@@ -131,16 +132,21 @@ const relacion* de_tipo(const std::vector<relacion>& rels, QLatin1String fin) {
     return nullptr;
 }
 
+// A name without its prefix.
+QStringView local(QStringView nombre) {
+    const qsizetype i = nombre.indexOf(QLatin1Char(':'));
+    return i < 0 ? nombre : nombre.mid(i + 1);
+}
+
 // The text of <t> elements below the current element, phonetic runs left out.
 QString texto_rico(QXmlStreamReader& x) {
     QString t;
-    const QString fin = x.name().toString();
     int nivel = 1;
     while (!x.atEnd() && nivel > 0) {
         const auto tok = x.readNext();
         if (tok == QXmlStreamReader::StartElement) {
-            if (x.name() == QLatin1String("t")) t += x.readElementText(QXmlStreamReader::IncludeChildElements);
-            else if (x.name() == QLatin1String("rPh")) x.skipCurrentElement();
+            if (local(x.name()) == QLatin1String("t")) t += x.readElementText(QXmlStreamReader::IncludeChildElements);
+            else if (local(x.name()) == QLatin1String("rPh")) x.skipCurrentElement();
             else ++nivel;
         } else if (tok == QXmlStreamReader::EndElement) {
             --nivel;
@@ -148,6 +154,9 @@ QString texto_rico(QXmlStreamReader& x) {
     }
     return t;
 }
+
+// An element name of one letter, the common case in a sheet.
+bool es(QStringView nombre, char16_t letra) { return nombre.size() == 1 && nombre[0] == letra; }
 
 // Column of a reference such as "AB12"; 0 when it has none.
 int columna_de(QStringView ref) {
@@ -198,14 +207,12 @@ resultado<estilos> lee_estilos(const paquete& p, const QString& archivo, const Q
     return e;
 }
 
-resultado<std::vector<QString>> lee_textos(const paquete& p, const QString& archivo, const QString& nombre) {
+resultado<std::vector<QString>> lee_textos(const QByteArray& b, const QString& archivo, const QString& nombre) {
     std::vector<QString> textos;
-    if (nombre.isEmpty() || !p.tiene(nombre)) return textos;
-    auto b = p.parte(nombre);
-    if (!b) return b.error();
-    QXmlStreamReader x(b.valor());
+    QXmlStreamReader x(b);
+    x.setNamespaceProcessing(false);
     while (!x.atEnd())
-        if (x.readNext() == QXmlStreamReader::StartElement && x.name() == QLatin1String("si")) textos.push_back(texto_rico(x));
+        if (x.readNext() == QXmlStreamReader::StartElement && local(x.name()) == QLatin1String("si")) textos.push_back(texto_rico(x));
     if (x.hasError()) return xml_danado(archivo, nombre, x);
     return textos;
 }
@@ -223,6 +230,134 @@ QString id_relacion(const QXmlStreamAttributes& a) {
     for (const QXmlStreamAttribute& at : a)
         if (at.name() == QLatin1String("id") && !at.namespaceUri().isEmpty()) return at.value().toString();
     return {};
+}
+
+// The t attribute of a cell.
+enum class clase_xml { numero, compartido, en_linea, formula, logico, error, fecha };
+
+clase_xml clase_de(QStringView t) {
+    if (t.isEmpty() || t == QLatin1String("n")) return clase_xml::numero;
+    if (t == QLatin1String("s")) return clase_xml::compartido;
+    if (t == QLatin1String("inlineStr")) return clase_xml::en_linea;
+    if (t == QLatin1String("str")) return clase_xml::formula;
+    if (t == QLatin1String("b")) return clase_xml::logico;
+    if (t == QLatin1String("e")) return clase_xml::error;
+    if (t == QLatin1String("d")) return clase_xml::fecha;
+    return clase_xml::numero;
+}
+
+struct hoja_leida {
+    hoja h;
+    bool ordenada = true;
+    std::vector<std::pair<size_t, size_t>> compartidos;  // (row, cell) of cells holding a shared-text index
+};
+
+resultado<hoja_leida> lee_hoja(const QByteArray& b, const QString& archivo, const QString& parte, const QString& nombre,
+                               const estilos& est, bool base1904) {
+    hoja_leida l;
+    hoja& h = l.h;
+    h.nombre = nombre;
+    QXmlStreamReader x(b);
+    // A sheet needs no namespaces, and the reader is faster without them;
+    // names are then taken without any prefix a writer put on them.
+    x.setNamespaceProcessing(false);
+    int fila = 0, columna = 0;
+    QString v;
+    while (!x.atEnd()) {
+        if (x.readNext() != QXmlStreamReader::StartElement) continue;
+        if (local(x.name()) == QLatin1String("row")) {
+            const auto r = x.attributes().value(QLatin1String("r"));
+            const int n = r.isEmpty() ? fila + 1 : r.toInt();
+            if (n < 1 || n > 1048576)
+                return no_es_libro(archivo, QStringLiteral("la hoja %1 tiene una fila fuera de rango").arg(h.nombre));
+            if (n <= fila) l.ordenada = false;
+            fila = n;
+            columna = 0;
+            h.filas.push_back({fila, {}});
+            continue;
+        }
+        if (!es(local(x.name()), u'c') || h.filas.empty()) continue;
+        const auto a = x.attributes();
+        const auto ref = a.value(QLatin1String("r"));
+        const int c = ref.isEmpty() ? columna + 1 : columna_de(ref);
+        if (c < 1 || c > 16384)
+            return no_es_libro(archivo, QStringLiteral("la hoja %1 tiene una celda fuera de rango").arg(h.nombre));
+        if (c <= columna) l.ordenada = false;
+        columna = c;
+        // The attributes point into the reader's buffer: take what we need now.
+        const clase_xml t = clase_de(a.value(QLatin1String("t")));
+        const int s = a.value(QLatin1String("s")).toInt();
+        v.clear();
+        QString en_linea;
+        bool hay_v = false, hay_is = false;
+        while (!x.atEnd()) {
+            const auto tok = x.readNext();
+            if (tok == QXmlStreamReader::EndElement && es(local(x.name()), u'c')) break;
+            if (tok != QXmlStreamReader::StartElement) continue;
+            if (es(local(x.name()), u'v')) {
+                while (x.readNext() == QXmlStreamReader::Characters) v += x.text();
+                hay_v = true;
+            } else if (local(x.name()) == QLatin1String("is")) {
+                en_linea = texto_rico(x);
+                hay_is = true;
+            } else {
+                x.skipCurrentElement();  // the formula text: its stored result is what counts
+            }
+        }
+        celda cel;
+        if (t == clase_xml::compartido) {
+            if (hay_v) {
+                // The shared texts are read meanwhile: keep the index, look it up later.
+                bool ok = false;
+                const qlonglong i = v.toLongLong(&ok);
+                cel.tipo = celda::clase::texto;
+                cel.numero = ok && i >= 0 ? static_cast<double>(i) : -1;
+                l.compartidos.emplace_back(h.filas.size() - 1, h.filas.back().celdas.size());
+            }
+        } else if (t == clase_xml::en_linea) {
+            if (hay_is || hay_v) {
+                cel.tipo = celda::clase::texto;
+                cel.texto = hay_is ? en_linea : v;
+            }
+        } else if (t == clase_xml::formula) {
+            if (hay_v) {
+                cel.tipo = celda::clase::texto;
+                cel.texto = v;
+            }
+        } else if (t == clase_xml::logico) {
+            if (hay_v) {
+                cel.tipo = celda::clase::logico;
+                cel.numero = v.trimmed() == QLatin1String("1") || v.trimmed() == QLatin1String("true") ? 1 : 0;
+            }
+        } else if (t == clase_xml::error) {
+            cel.tipo = celda::clase::error;
+            cel.texto = v;
+        } else if (t == clase_xml::fecha) {
+            const QDateTime f = QDateTime::fromString(v.trimmed(), Qt::ISODate);
+            if (f.isValid()) {
+                cel.tipo = f.time() == QTime(0, 0) ? celda::clase::fecha : celda::clase::fecha_hora;
+                cel.texto = cel.tipo == celda::clase::fecha ? f.date().toString(Qt::ISODate) : f.toString(Qt::ISODate);
+            }
+        } else if (hay_v && !v.isEmpty()) {
+            bool ok = false;
+            const double n = v.toDouble(&ok);
+            if (!ok) {
+                cel.tipo = celda::clase::error;
+                cel.texto = v;
+            } else if (s >= 0 && static_cast<size_t>(s) < est.fecha.size() && est.fecha[static_cast<size_t>(s)]) {
+                cel = celda_de_fecha(n, base1904);
+            } else {
+                cel.tipo = celda::clase::numero;
+                cel.numero = n;
+            }
+        }
+        if (cel.tipo == celda::clase::vacia) continue;
+        h.filas.back().celdas.emplace_back(c, std::move(cel));
+        h.ultima_fila = std::max(h.ultima_fila, fila);
+        h.ultima_columna = std::max(h.ultima_columna, c);
+    }
+    if (x.hasError()) return xml_danado(archivo, parte, x);
+    return l;
 }
 
 }  // namespace
@@ -285,113 +420,37 @@ resultado<hoja> leer_xlsx(const QByteArray& datos, const QString& archivo, const
 
     const relacion* r_textos = de_tipo(rels.valor(), QLatin1String("/sharedStrings"));
     const relacion* r_estilos = de_tipo(rels.valor(), QLatin1String("/styles"));
-    auto textos = lee_textos(p, archivo, r_textos ? resuelve(carpeta, r_textos->destino) : QString());
-    if (!textos) return textos.error();
     auto est = lee_estilos(p, archivo, r_estilos ? resuelve(carpeta, r_estilos->destino) : QString());
     if (!est) return est.error();
-
+    const QString parte_textos = r_textos ? resuelve(carpeta, r_textos->destino) : QString();
+    QByteArray b_textos;
+    if (!parte_textos.isEmpty() && p.tiene(parte_textos)) {
+        auto b = p.parte(parte_textos);
+        if (!b) return b.error();
+        b_textos = std::move(b.valor());
+    }
     auto b = p.parte(elegida->parte);
     if (!b) return b.error();
-    hoja h;
-    h.nombre = elegida->nombre;
-    bool ordenada = true;
-    QXmlStreamReader x(b.valor());
-    int fila = 0, columna = 0;
-    while (!x.atEnd()) {
-        if (x.readNext() != QXmlStreamReader::StartElement) continue;
-        if (x.name() == QLatin1String("row")) {
-            const auto r = x.attributes().value(QLatin1String("r"));
-            const int n = r.isEmpty() ? fila + 1 : r.toInt();
-            if (n < 1 || n > 1048576)
-                return no_es_libro(archivo, QStringLiteral("la hoja %1 tiene una fila fuera de rango").arg(h.nombre));
-            if (n <= fila) ordenada = false;
-            fila = n;
-            columna = 0;
-            h.filas.push_back({fila, {}});
-            continue;
-        }
-        if (x.name() != QLatin1String("c") || h.filas.empty()) continue;
-        const auto a = x.attributes();
-        const auto ref = a.value(QLatin1String("r"));
-        const int c = ref.isEmpty() ? columna + 1 : columna_de(ref);
-        if (c < 1 || c > 16384)
-            return no_es_libro(archivo, QStringLiteral("la hoja %1 tiene una celda fuera de rango").arg(h.nombre));
-        if (c <= columna) ordenada = false;
-        columna = c;
-        const QString t = a.value(QLatin1String("t")).toString();
-        const int s = a.value(QLatin1String("s")).toInt();
-        QString v;
-        QString en_linea;
-        bool hay_v = false, hay_is = false;
-        while (!x.atEnd()) {
-            const auto tok = x.readNext();
-            if (tok == QXmlStreamReader::EndElement && x.name() == QLatin1String("c")) break;
-            if (tok != QXmlStreamReader::StartElement) continue;
-            if (x.name() == QLatin1String("v")) {
-                v = x.readElementText();
-                hay_v = true;
-            } else if (x.name() == QLatin1String("is")) {
-                en_linea = texto_rico(x);
-                hay_is = true;
-            } else {
-                x.skipCurrentElement();  // the formula text: its stored result is what counts
-            }
-        }
-        celda cel;
-        if (t == QLatin1String("s")) {
-            bool ok = false;
-            const qlonglong i = v.toLongLong(&ok);
-            if (hay_v) {
-                if (!ok || i < 0 || static_cast<size_t>(i) >= textos.valor().size())
-                    return no_es_libro(archivo, QStringLiteral("una celda de la hoja %1 apunta a un texto que no existe").arg(h.nombre));
-                cel.tipo = celda::clase::texto;
-                cel.texto = textos.valor()[static_cast<size_t>(i)];
-            }
-        } else if (t == QLatin1String("inlineStr")) {
-            if (hay_is || hay_v) {
-                cel.tipo = celda::clase::texto;
-                cel.texto = hay_is ? en_linea : v;
-            }
-        } else if (t == QLatin1String("str")) {
-            if (hay_v) {
-                cel.tipo = celda::clase::texto;
-                cel.texto = v;
-            }
-        } else if (t == QLatin1String("b")) {
-            if (hay_v) {
-                cel.tipo = celda::clase::logico;
-                cel.numero = v.trimmed() == QLatin1String("1") || v.trimmed() == QLatin1String("true") ? 1 : 0;
-            }
-        } else if (t == QLatin1String("e")) {
-            cel.tipo = celda::clase::error;
-            cel.texto = v;
-        } else if (t == QLatin1String("d")) {
-            const QDateTime f = QDateTime::fromString(v.trimmed(), Qt::ISODate);
-            if (f.isValid()) {
-                cel.tipo = f.time() == QTime(0, 0) ? celda::clase::fecha : celda::clase::fecha_hora;
-                cel.texto = cel.tipo == celda::clase::fecha ? f.date().toString(Qt::ISODate) : f.toString(Qt::ISODate);
-            }
-        } else if (hay_v && !v.isEmpty()) {
-            bool ok = false;
-            const double n = v.toDouble(&ok);
-            if (!ok) {
-                cel.tipo = celda::clase::error;
-                cel.texto = v;
-            } else if (s >= 0 && static_cast<size_t>(s) < est.valor().fecha.size() && est.valor().fecha[static_cast<size_t>(s)]) {
-                cel = celda_de_fecha(n, libro.base1904);
-            } else {
-                cel.tipo = celda::clase::numero;
-                cel.numero = n;
-            }
-        }
-        if (cel.tipo == celda::clase::vacia) continue;
-        h.filas.back().celdas.emplace_back(c, std::move(cel));
-        h.ultima_fila = std::max(h.ultima_fila, fila);
-        h.ultima_columna = std::max(h.ultima_columna, c);
+
+    // The sheet and its shared texts are parsed side by side; the zip is read
+    // before, since libzip wants one reader at a time.
+    auto tarea = std::async(std::launch::async, [&] {
+        return lee_hoja(b.valor(), archivo, elegida->parte, elegida->nombre, est.valor(), libro.base1904);
+    });
+    auto textos = lee_textos(b_textos, archivo, parte_textos);
+    auto leida = tarea.get();
+    if (!leida) return leida.error();
+    if (!textos) return textos.error();
+    hoja_leida& l = leida.valor();
+    for (const auto& [f, c] : l.compartidos) {
+        celda& cel = l.h.filas[f].celdas[c].second;
+        if (cel.numero < 0 || cel.numero >= static_cast<double>(textos.valor().size()))
+            return no_es_libro(archivo, QStringLiteral("una celda de la hoja %1 apunta a un texto que no existe").arg(l.h.nombre));
+        cel.texto = textos.valor()[static_cast<size_t>(cel.numero)];
+        cel.numero = 0;
     }
-    if (x.hasError()) return xml_danado(archivo, elegida->parte, x);
-    if (!ordenada) h.ordena();
-    return h;
+    if (!l.ordenada) l.h.ordena();
+    return std::move(l.h);
 }
 
 }  // namespace core
