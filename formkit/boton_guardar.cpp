@@ -13,6 +13,7 @@ boton_guardar::boton_guardar(QWidget* padre) : QFrame(padre) {
     setLineWidth(3);
     Command1 = new QPushButton(QStringLiteral("Guardar"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setAutoDefault(false);  // Enter in a field does not save
     Command1->setToolTip(QStringLiteral("Guarda los cambios realizados"));
     const QPixmap p = imagen(QStringLiteral("guardar.png"));
     if (!p.isNull()) Command1->setIcon(QIcon(p));

@@ -17,10 +17,12 @@ kit hacer_kit() {
     k.carpetas_recursos << QDir::currentPath() + QStringLiteral("/recursos")
                         << QCoreApplication::applicationDirPath() + QStringLiteral("/recursos");
     k.carpeta_audio = QDir::currentPath() + QStringLiteral("/audio");
-    k.animar = qEnvironmentVariableIsEmpty("TARVO_SIN_ANIMACION");
+    k.animar = animar_segun_entorno();
     return k;
 }
 }  // namespace
+
+bool animar_segun_entorno() { return qEnvironmentVariableIsEmpty("TARVO_SIN_ANIMACION"); }
 
 kit& config() {
     static kit k = hacer_kit();
@@ -68,6 +70,8 @@ QLabel* cuadro_imagen(QWidget* padre, const QString& nombre, const QString& arch
 QPushButton* boton_transparente(QWidget* padre, const QString& consejo) {
     auto* b = new QPushButton(padre);
     b->setObjectName(QStringLiteral("Command1"));
+    // Inside a dialog Enter would press it from any field.
+    b->setAutoDefault(false);
     b->setFlat(true);
     b->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     if (!consejo.isEmpty()) b->setToolTip(consejo);

@@ -37,6 +37,8 @@ struct kit {
 };
 
 kit& config();
+// Whether the environment allows animations (TARVO_SIN_ANIMACION unset or empty).
+bool animar_segun_entorno();
 
 // An interval of the kit in milliseconds, after the test scale; never 0
 // for a non-zero interval, so a scaled timer still waits for the event loop.

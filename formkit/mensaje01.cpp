@@ -19,10 +19,12 @@ mensaje01::mensaje01(const QString& aviso, QWidget* padre)
     texto->setPlainText(aviso + QStringLiteral("\r\r") + QStringLiteral("presione Aceptar para continuar..."));
     aceptar = new QPushButton(QStringLiteral("Aceptar"), cuerpo());
     aceptar->setObjectName(QStringLiteral("aceptar"));
+    aceptar->setAutoDefault(false);
     const QPixmap p = imagen(QStringLiteral("aceptar.png"));
     if (!p.isNull()) aceptar->setIcon(QIcon(p));
     contacto = new QPushButton(cuerpo());
     contacto->setObjectName(QStringLiteral("contacto"));
+    contacto->setAutoDefault(false);
     contacto->setToolTip(QStringLiteral("Centro de Soporte"));
     const QPixmap c = imagen(QStringLiteral("contacto.png"));
     if (!c.isNull()) contacto->setIcon(QIcon(c));

@@ -28,6 +28,7 @@ opcion::opcion(const QString& texto, const QString& leyenda, acciones elmacro, c
     pregunta->setFont(f);
     consiente = new QPushButton(leyenda, cuerpo());
     consiente->setObjectName(QStringLiteral("consiente"));
+    consiente->setAutoDefault(false);  // consent is a deliberate press, not a stray Enter
     consiente->hide();
     connect(consiente, &QPushButton::clicked, this, &opcion::al_consentir);
     // The user cannot consent sooner than 100 ms after the window appeared.

@@ -147,6 +147,13 @@ TEST(mensaje, el_texto_se_desliza_hasta_su_lugar) {
     formkit::config().animar = true;
 }
 
+TEST(mensaje, el_entorno_apaga_las_animaciones) {
+    qputenv("TARVO_SIN_ANIMACION", "1");
+    EXPECT_FALSE(formkit::animar_segun_entorno());
+    qunsetenv("TARVO_SIN_ANIMACION");
+    EXPECT_TRUE(formkit::animar_segun_entorno());
+}
+
 TEST(mensaje, amplio_alinea_a_la_izquierda_con_la_bandera) {
     formkit::mensaje_amplio izq(QStringLiteral("<MENSAJE texto><IZQUIERDA>"));
     formkit::mensaje_amplio centro(QStringLiteral("<MENSAJE texto>"));

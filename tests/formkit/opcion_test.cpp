@@ -63,6 +63,8 @@ TEST(opcion, el_boton_aparece_tras_100_ms) {
     EXPECT_TRUE(o.entrada->isActive());
     EXPECT_EQ(o.entrada->interval(), formkit::ms(100));
     QTRY_VERIFY(o.consiente->isVisible());
+    QTest::keyClick(&o, Qt::Key_Return);  // a stray Enter does not consent
+    EXPECT_TRUE(o.isVisible());
 }
 
 TEST(opcion, acciones_en_una_transaccion) {

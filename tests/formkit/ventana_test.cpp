@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include "core/base/servicios.h"
+#include "formkit/boton_cmd_img.h"
+#include "formkit/boton_guardar.h"
 #include "formkit/contacto_opciones.h"
 #include "formkit/kit.h"
 #include "formkit/titulo.h"
@@ -158,6 +160,21 @@ TEST(ventana, editor_pregunta_antes_de_cerrar) {
             EXPECT_EQ(v.preguntas, 2);
         }
     }
+}
+
+TEST(ventana, enter_en_un_campo_no_pulsa_botones) {
+    lista_prueba v;
+    auto* borrar = new formkit::boton_cmd_img(v.cuerpo());
+    auto* guardar = new formkit::boton_guardar(v.cuerpo());
+    int pulsados = 0;
+    QObject::connect(borrar->Command1, &QPushButton::clicked, [&] { ++pulsados; });
+    QObject::connect(guardar->Command1, &QPushButton::clicked, [&] { ++pulsados; });
+    v.show();
+    QApplication::setActiveWindow(&v);
+    v.campo->setFocus();
+    QTest::keyClick(v.campo, Qt::Key_Return);
+    EXPECT_EQ(pulsados, 0);
+    EXPECT_TRUE(v.isVisible());
 }
 
 TEST(ventana, elfoco_pasa_al_control_nombrado) {
