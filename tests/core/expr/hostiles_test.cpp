@@ -1,5 +1,5 @@
 // Texts that would crash, overflow the stack or eat the memory of a naive
-// evaluator give an error instead. Inputs the fuzzer found live here too.
+// evaluator give an error instead. Inputs the fuzzer finds belong here too.
 #include <gtest/gtest.h>
 
 #include "tests/core/expr/apoyo_expr.h"
@@ -61,8 +61,8 @@ TEST(hostiles, resultados_sin_medida) {
     }
 }
 
-TEST(hostiles, entradas_del_fuzzer) {
-    // Short inputs that once reached an unchecked path.
+TEST(hostiles, fragmentos_rotos) {
+    // Broken fragments: each either evaluates or fails as an expression.
     for (const char* t : {"(", ")", ",", "ori.", "IIF(", "IIF()", "F_OBTENER(1,2,3,4,5)", "'", "\"", "[", "]",
                           "1..2", "ori..x", "a.b.c", "MAX()", "-", "NOT", "1 AND", "((1)", "!1", "1 !", "=1"}) {
         SCOPED_TRACE(t);
