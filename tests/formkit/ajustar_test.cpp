@@ -8,15 +8,17 @@
 
 #include "formkit/ajustar_ventana.h"
 #include "formkit/kit.h"
+#include "tests/formkit/apoyo_kit.h"
 #include "formkit/ventana.h"
 
 namespace {
 
 TEST(ajustar_ventana, solo_la_que_no_cabe) {
+    prueba::kit_prueba kit;
     core::globales g;
     g.c_anchoventana = 800;
     g.c_altoventana = 600;
-    formkit::config().g = &g;
+    kit->g = &g;
     struct caso {
         const char* nombre;
         QSize disenado;
@@ -40,14 +42,14 @@ TEST(ajustar_ventana, solo_la_que_no_cabe) {
         EXPECT_EQ(v.desplazable()->verticalScrollBarPolicy(),
                   c.ajusta ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     }
-    formkit::config().g = nullptr;
 }
 
 TEST(ajustar_ventana, se_desplaza_y_no_encoge_mas) {
+    prueba::kit_prueba kit;
     core::globales g;
     g.c_anchoventana = 500;
     g.c_altoventana = 400;
-    formkit::config().g = &g;
+    kit->g = &g;
     formkit::ventana v(QStringLiteral("grande"), QStringLiteral("Grande"));
     auto* lejos = new QPushButton(QStringLiteral("Lejos"), v.cuerpo());
     lejos->setGeometry(850, 650, 80, 30);
@@ -66,7 +68,6 @@ TEST(ajustar_ventana, se_desplaza_y_no_encoge_mas) {
     QApplication::processEvents();
     const QPoint en_vista = lejos->mapTo(v.desplazable()->viewport(), QPoint(0, 0));
     EXPECT_TRUE(v.desplazable()->viewport()->rect().contains(en_vista));
-    formkit::config().g = nullptr;
 }
 
 }  // namespace

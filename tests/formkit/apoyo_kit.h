@@ -6,7 +6,22 @@
 #include <QWidget>
 #include <functional>
 
+#include "formkit/kit.h"
+
 namespace prueba {
+
+// The kit's settings for one test: whatever the test changes is put back
+// when it ends, pass or fail.
+class kit_prueba {
+public:
+    kit_prueba() : antes_(formkit::config()) {}
+    ~kit_prueba() { formkit::config() = antes_; }
+    formkit::kit& operator*() { return formkit::config(); }
+    formkit::kit* operator->() { return &formkit::config(); }
+
+private:
+    formkit::kit antes_;
+};
 
 // The intervals of the kit run at this fraction of their real length.
 inline constexpr double escala_prueba = 0.01;

@@ -205,9 +205,10 @@ TEST(boton_guardar, llama_a_guardar_y_su_marco_sigue_el_foco) {
 }
 
 TEST(boton_cmd_img, descripcion_bajo_el_puntero_y_permisos) {
+    prueba::kit_prueba kit;
     core::globales g;
     g.c__noborrar = true;
-    formkit::config().g = &g;
+    kit->g = &g;
     formkit::boton_cmd_img b;
     b.pon_textos(QStringLiteral("Agregar"), QStringLiteral("Agrega un asiento"));
     b.pon_imagen(QStringLiteral("no_existe.png"));
@@ -231,7 +232,6 @@ TEST(boton_cmd_img, descripcion_bajo_el_puntero_y_permisos) {
     EXPECT_FALSE(b.Command1->isEnabled());
     b.pon_activar(true);
     EXPECT_TRUE(b.Command1->isEnabled());
-    formkit::config().g = nullptr;
 }
 
 }  // namespace

@@ -126,7 +126,8 @@ TEST(mensaje, titulada_o_no) {
 }
 
 TEST(mensaje, el_texto_se_desliza_hasta_su_lugar) {
-    formkit::config().animar = true;
+    prueba::kit_prueba kit;
+    kit->animar = true;
     formkit::mensaje02 v(QStringLiteral("Un texto que sube"));
     v.show();
     EXPECT_GT(v.texto()->y(), v.reposo());  // starts below its place
@@ -140,11 +141,10 @@ TEST(mensaje, el_texto_se_desliza_hasta_su_lugar) {
     EXPECT_LE(a.texto()->y(), 25);
     EXPECT_GT(a.texto()->y(), 25 - 25.0 / 6.0 - 1);
 
-    formkit::config().animar = false;
+    kit->animar = false;
     formkit::mensaje02 quieto(QStringLiteral("Sin animar"));
     quieto.show();
     EXPECT_EQ(quieto.texto()->y(), quieto.reposo());
-    formkit::config().animar = true;
 }
 
 TEST(mensaje, el_entorno_apaga_las_animaciones) {
@@ -166,10 +166,11 @@ TEST(mensaje, amplio_alinea_a_la_izquierda_con_la_bandera) {
 }
 
 TEST(aviso, aceptar_da_verdad_y_cerrar_falso) {
+    prueba::kit_prueba kit;
     for (const char* como : {"aceptar", "esc", "cerrar"}) {
         SCOPED_TRACE(como);
         int contactos = 0;
-        formkit::config().abrir_contacto = [&] { ++contactos; };
+        kit->abrir_contacto = [&] { ++contactos; };
         formkit::mensaje01 v(QStringLiteral("Se efectuaron cambios"));
         v.show();
         EXPECT_EQ(v.barra()->Label1->text(), QStringLiteral("Aviso del Sistema - Leer atentamente"));
@@ -183,7 +184,6 @@ TEST(aviso, aceptar_da_verdad_y_cerrar_falso) {
         if (c == "cerrar") QTest::mouseClick(v.barra()->salida, Qt::LeftButton);
         EXPECT_FALSE(v.isVisible());
         EXPECT_EQ(v.retorno, c == "aceptar");
-        formkit::config().abrir_contacto = nullptr;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "formkit/barra.h"
 #include "formkit/fechahora.h"
 #include "formkit/kit.h"
+#include "tests/formkit/apoyo_kit.h"
 #include "formkit/progreso.h"
 
 namespace {
@@ -131,11 +132,12 @@ TEST(progreso, la_bola_se_mueve_a_lo_sumo_cada_octavo_de_segundo) {
 }
 
 TEST(barra, invitacion_y_tarjeta_de_contacto) {
+    prueba::kit_prueba kit;
     core::globales g;
     g.mi_actualizado = QStringLiteral("01/12/2026");
-    formkit::config().g = &g;
+    kit->g = &g;
     int tarjetas = 0;
-    formkit::config().abrir_contacto = [&] { ++tarjetas; };
+    kit->abrir_contacto = [&] { ++tarjetas; };
     formkit::barra b;
     // Away from the pointer, so only the test enters and leaves it.
     QCursor::setPos(0, 0);
@@ -155,8 +157,6 @@ TEST(barra, invitacion_y_tarjeta_de_contacto) {
     EXPECT_EQ(tarjetas, 1);
     QTest::mouseClick(b.Label1, Qt::LeftButton);
     EXPECT_EQ(tarjetas, 2);
-    formkit::config().abrir_contacto = nullptr;
-    formkit::config().g = nullptr;
 }
 
 }  // namespace

@@ -229,9 +229,10 @@ TEST(ventana, barra_con_fondo_inactiva_es_una_franja_sin_cerrar) {
 }
 
 TEST(ventana, boton_de_ayuda_segun_etiqueta_tabla_y_swayuda) {
+    prueba::kit_prueba kit;
     core::globales g;
-    formkit::config().g = &g;
-    formkit::config().hay_ayuda = [] { return true; };
+    kit->g = &g;
+    kit->hay_ayuda = [] { return true; };
     struct caso {
         const char* etiqueta;
         bool swayuda;
@@ -246,8 +247,6 @@ TEST(ventana, boton_de_ayuda_segun_etiqueta_tabla_y_swayuda) {
         EXPECT_EQ(v.barra()->ayuda->isVisible(), c.ayuda);
         EXPECT_FALSE(v.barra()->cambio->isVisible());  // no window carries "cambio"
     }
-    formkit::config().g = nullptr;
-    formkit::config().hay_ayuda = nullptr;
 }
 
 }  // namespace
