@@ -5,17 +5,20 @@
 #include <cstdint>
 #include <functional>
 
+#include <QWidget>
+
 #include "core/entorno.h"
 #include "formkit/servicios_ventanas.h"
 
 namespace shell {
 
+// Each opens its window over the given parent and returns when it closes.
 struct enlaces {
-    std::function<void()> contabilidad;       // journal hub
-    std::function<void()> reportes;           // reports hub
-    std::function<void()> integracion;        // integration hub
-    std::function<void()> opciones_gerencia;  // options hub
-    std::function<void()> calculadora;        // Ctrl+F3
+    std::function<void(QWidget*)> contabilidad;       // journal hub
+    std::function<void(QWidget*)> reportes;           // reports hub
+    std::function<void(QWidget*)> integracion;        // integration hub
+    std::function<void(QWidget*)> opciones_gerencia;  // options hub
+    std::function<void(QWidget*)> calculadora;        // Ctrl+F3
 };
 
 struct contexto {

@@ -73,7 +73,7 @@ resultado<std::int64_t> graba_empresa(core::entorno& e, std::int64_t n, const fi
         auto ultimo = db.escalar(QStringLiteral("SELECT COALESCE(MAX(recno), 0) FROM %1").arg(t));
         if (!ultimo) return ultimo.error();
         if (ultimo.valor().numero() >= max_empresas)
-            return hacer_fallo(core::clase_fallo::datos,
+            return hacer_fallo(core::clase_fallo::cancelado,
                                QStringLiteral("No se pueden crear más de %1 empresas...").arg(max_empresas), t);
     }
     auto st = n == 0 ? db.prepara(QStringLiteral("INSERT INTO %1 (rif, nombre, direccion, telefonos, correo, "
@@ -94,7 +94,7 @@ resultado<std::int64_t> graba_empresa(core::entorno& e, std::int64_t n, const fi
     if (auto h = st.valor().ejecuta(); !h) return h.error();
     const std::int64_t numero = n == 0 ? db.ultimo_id() : n;
     if (numero > max_empresas)
-        return hacer_fallo(core::clase_fallo::datos,
+        return hacer_fallo(core::clase_fallo::cancelado,
                            QStringLiteral("No se pueden crear más de %1 empresas...").arg(max_empresas), t);
     if (auto h = tx.confirma(); !h) return h.error();
     return numero;

@@ -39,7 +39,7 @@ struct ficha_empresa {
 ficha_empresa empresa_nueva();
 core::resultado<ficha_empresa> lee_empresa(core::entorno& e, std::int64_t n);
 // Appends a company (n 0) or rewrites company n; the company number. A
-// company beyond max_empresas is refused.
+// company beyond max_empresas is refused (clase cancelado, Spanish text).
 core::resultado<std::int64_t> graba_empresa(core::entorno& e, std::int64_t n, const ficha_empresa& f);
 
 // Makes company n current: its number, folder name, data and settings. The

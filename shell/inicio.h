@@ -1,0 +1,90 @@
+#pragma once
+// The main window: menu, company banner, status line and background; it
+// opens the hubs and ends the program when the exit switch is found set.
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <array>
+#include <functional>
+
+#include "formkit/barra.h"
+#include "formkit/titulo.h"
+#include "shell/contexto.h"
+
+namespace shell {
+
+// "{ Equipo Principal } - { Ubicación: ... } - { USER }".
+QString linea_estado(const core::globales& g);
+
+// Ctrl+F3 from any window, for as long as it lives.
+class tecla_calculadora : public QObject {
+public:
+    explicit tecla_calculadora(std::function<void()> abrir, QObject* padre = nullptr);
+    ~tecla_calculadora() override;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    std::function<void()> abrir_;
+    bool abierta_ = false;
+};
+
+class inicio : public QDialog {
+    Q_OBJECT
+public:
+    explicit inicio(contexto& ctx, QWidget* padre = nullptr);
+
+    // The five entries, top to bottom, and what each does.
+    enum entrada { contabilidad, reportes, integracion, opciones, salir };
+    void elige(entrada cual);
+    void abre_empresas();
+    void doble_clic_fondo();
+
+    // Opens a child window: focus lost, the child, then the activation.
+    void hija(const std::function<void()>& abrir);
+    void activa();
+    void al_perder_foco();
+
+    static constexpr int menubajo = 81;
+    const QColor colormenu{100, 200, 250};
+    const QString xss = QStringLiteral(" } - { ");
+
+    QString evento;
+    bool cambiofondo = false;
+    QString elfondo;
+    int menualto = 0;
+
+    formkit::titulo* tira;
+    QLabel* banner;
+    QLabel* fondo;
+    QFrame* menu;
+    QLabel* leyenda;
+    std::array<QPushButton*, 5> entradas{};
+    QPushButton* empresas;
+    QLabel* hora;
+    QLabel* estado;
+    formkit::barra* pie;
+    QTimer* reloj;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void reject() override { elige(salir); }
+
+private:
+    void coloca();
+    void rehace_menu();
+    void muestra_fondo();
+    void termina();
+    contexto& ctx_;
+    tecla_calculadora* tecla_;
+    bool mostrada_ = false;
+    bool terminada_ = false;
+};
+
+}  // namespace shell
