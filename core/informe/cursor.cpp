@@ -33,12 +33,28 @@ resultado<std::unique_ptr<cursor>> cursor::de_sentencia(sentencia s) {
     return std::unique_ptr<cursor>(new cursor(std::move(s)));
 }
 
-resultado<std::unique_ptr<cursor>> cursor::de_alias(almacen& datos, const QString& alias) {
+resultado<std::unique_ptr<cursor>> cursor::de_alias(almacen& datos, const QString& alias, const QStringList& orden) {
     const alias_abierto* a = datos.alias(alias);
     if (!a) return hacer_fallo(clase_fallo::no_encontrado, QStringLiteral("No hay datos para el reporte"), alias);
-    // The order clause comes from the alias's own tag, never from a user's text.
-    const QString orden = a->orden.isEmpty() ? QStringLiteral("recno") : a->orden;
-    auto s = datos.db().prepara(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(datos.nombre_sql(alias), orden));
+    // The order clause comes from the alias's own tag, or from field names
+    // checked against the table: never from a text as written.
+    QString clausula = a->orden.isEmpty() ? QStringLiteral("recno") : a->orden;
+    if (!orden.isEmpty()) {
+        auto campos = estructura(datos.db(), a->esquema, a->tabla);
+        if (!campos) return campos.error();
+        QStringList partes;
+        for (const QString& o : orden) {
+            bool hay = false;
+            for (const campo& c : campos.valor()) hay = hay || c.nombre.compare(o, Qt::CaseInsensitive) == 0;
+            if (!hay)
+                return hacer_fallo(clase_fallo::formato,
+                                   QStringLiteral("El campo de orden %1 no existe en la tabla %2").arg(o, a->tabla));
+            partes << ident(o.toLower());
+        }
+        partes << QStringLiteral("recno");
+        clausula = partes.join(QStringLiteral(", "));
+    }
+    auto s = datos.db().prepara(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(datos.nombre_sql(alias), clausula));
     if (!s) return s.error();
     return de_sentencia(std::move(s).valor());
 }

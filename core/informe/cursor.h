@@ -2,6 +2,7 @@
 // The rows a report prints, read one at a time from a statement: a query's
 // result or a table. Two rows are kept, the current one and the one before,
 // because a group's footer prints with the last row of its group.
+#include <QStringList>
 #include <memory>
 
 #include "core/datos/sqlite.h"
@@ -17,8 +18,10 @@ class cursor : public fila_informe {
 public:
     // Takes a prepared, bound statement; the connection outlives the cursor.
     static resultado<std::unique_ptr<cursor>> de_sentencia(sentencia s);
-    // Every row of an open alias of the data store, in the alias's order.
-    static resultado<std::unique_ptr<cursor>> de_alias(almacen& datos, const QString& alias);
+    // Every row of an open alias of the data store, in the alias's order or
+    // by the fields named (each must be one of the table's).
+    static resultado<std::unique_ptr<cursor>> de_alias(almacen& datos, const QString& alias,
+                                                       const QStringList& orden = {});
 
     // Steps to the next row; false at the end. A fault of the statement is a fallo.
     resultado<bool> siguiente();

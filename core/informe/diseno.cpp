@@ -190,6 +190,28 @@ hecho leer_pagina(const objeto& o, pagina_diseno& p) {
     return {};
 }
 
+bool es_nombre(const QString& t) {
+    if (t.isEmpty() || t.size() > 64 || !(t[0].isLetter() || t[0] == QLatin1Char('_'))) return false;
+    for (QChar c : t)
+        if (!(c.isLetterOrNumber() || c == QLatin1Char('_')) || c.unicode() > 127) return false;
+    return true;
+}
+
+hecho leer_datos(const objeto& o, origen_datos& d) {
+    TARVO_LEE(o.solo({"tabla", "orden", "condicion"}));
+    TARVO_LEE(o.texto("tabla", d.tabla));
+    QString orden;
+    TARVO_LEE(o.texto("orden", orden));
+    TARVO_LEE(o.texto("condicion", d.condicion));
+    d.tabla = d.tabla.trimmed();
+    if (!es_nombre(d.tabla)) return mal(o.en("tabla"), QStringLiteral("se esperaba el nombre de una tabla"));
+    for (const QString& c : orden.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (!es_nombre(c.trimmed())) return mal(o.en("orden"), QStringLiteral("se esperaban nombres de campos"));
+        d.orden << c.trimmed();
+    }
+    return {};
+}
+
 hecho leer_variable(const objeto& o, variable& v) {
     TARVO_LEE(o.solo({"nombre", "calculo", "expresion", "reinicio", "grupo", "decimales"}));
     TARVO_LEE(o.texto("nombre", v.nombre));
@@ -309,7 +331,7 @@ resultado<diseno> leer_diseno(const QByteArray& json) {
     auto raiz = objeto::hijo_de(doc.object(), {});
     if (!raiz) return raiz.error();
     const objeto& o = raiz.valor();
-    TARVO_LEE(o.solo({"formato", "version", "pagina", "fuente", "variables", "grupos", "bandas"}));
+    TARVO_LEE(o.solo({"formato", "version", "pagina", "datos", "fuente", "variables", "grupos", "bandas"}));
     QString formato;
     TARVO_LEE(o.texto("formato", formato));
     if (formato != QLatin1String("tarvo-informe"))
@@ -320,6 +342,11 @@ resultado<diseno> leer_diseno(const QByteArray& json) {
         return mal(QStringLiteral("version"), QStringLiteral("versión %1 no soportada").arg(version));
 
     diseno d;
+    if (o.tiene("datos")) {
+        auto dt = o.hijo("datos");
+        if (!dt) return dt.error();
+        TARVO_LEE(leer_datos(dt.valor(), d.datos));
+    }
     if (o.tiene("pagina")) {
         auto p = o.hijo("pagina");
         if (!p) return p.error();
@@ -389,6 +416,12 @@ QByteArray escribir_diseno(const diseno& d) {
                                                 {QStringLiteral("superior"), d.pagina.superior},
                                                 {QStringLiteral("inferior"), d.pagina.inferior}};
     o[QStringLiteral("pagina")] = p;
+    if (!d.datos.tabla.isEmpty()) {
+        QJsonObject dt{{QStringLiteral("tabla"), d.datos.tabla}};
+        if (!d.datos.orden.isEmpty()) dt[QStringLiteral("orden")] = d.datos.orden.join(QLatin1Char(','));
+        if (!d.datos.condicion.isEmpty()) dt[QStringLiteral("condicion")] = d.datos.condicion;
+        o[QStringLiteral("datos")] = dt;
+    }
     o[QStringLiteral("fuente")] = QJsonObject{{QStringLiteral("familia"), d.familia}, {QStringLiteral("puntos"), d.puntos}};
     QJsonArray vars;
     for (const auto& v : d.variables) {

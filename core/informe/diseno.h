@@ -3,6 +3,7 @@
 // variables. Sizes and places are millimetres from the band's top-left.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "core/base/resultado.h"
@@ -62,6 +63,14 @@ struct variable {
     int decimales = 2;  // sums are kept in these minor units
 };
 
+// Rows the layout chooses itself (a user report): a table by name, its
+// order as field names, a condition. Names only, never SQL.
+struct origen_datos {
+    QString tabla;
+    QStringList orden;
+    QString condicion;
+};
+
 enum class papel { carta, oficio, a4 };
 
 struct pagina_diseno {
@@ -72,6 +81,7 @@ struct pagina_diseno {
 
 struct diseno {
     pagina_diseno pagina;
+    origen_datos datos;
     QString familia = QStringLiteral("DejaVu Sans");
     double puntos = 9;
     std::vector<variable> variables;

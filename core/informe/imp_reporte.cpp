@@ -34,9 +34,16 @@ resultado<std::unique_ptr<corrida>> preparar(entorno& e) {
     auto d = leer_diseno_archivo(e.g.xformato1);
     if (!d) return d.error();
     r->d = std::move(d).valor();
-    const QString alias = e.datos.seleccionado();
+    const QString del_llamador = e.datos.seleccionado();
+    QString alias = del_llamador;
+    if (!r->d.datos.tabla.isEmpty()) {
+        // A user report's own table; the store shows its own box on failure.
+        if (!e.datos.abrir(r->d.datos.tabla)) return hacer_fallo(clase_fallo::cancelado, {});
+        alias = alias_por_defecto(r->d.datos.tabla);
+    }
     if (alias.isEmpty()) return hacer_fallo(clase_fallo::no_encontrado, QStringLiteral("No hay datos para el reporte"));
-    auto c = cursor::de_alias(e.datos, alias);
+    auto c = cursor::de_alias(e.datos, alias, r->d.datos.orden);
+    if (!del_llamador.isEmpty()) e.datos.seleccionar(del_llamador);
     if (!c) return c.error();
     r->c = std::move(c).valor();
     r->ev = evaluador_programa(e);
@@ -59,6 +66,7 @@ resultado<std::unique_ptr<corrida>> preparar_todo(entorno& e) {
 
 // Shows why a report could not be made; the user is not shown a path.
 void avisar(entorno& e, const fallo& f) {
+    if (f.clase == clase_fallo::cancelado) return;  // already told
     e.srv.aviso(e.g.c_aviso1 + QStringLiteral(" Existe un problema"), f.mensaje, icono::alto);
 }
 

@@ -118,6 +118,7 @@ private:
     bool cuerpo_vacio_ = true;
     int abiertos_ = 0;
     int condicion_ = -1;
+    int condicion_datos_ = -1;  // the layout's own, with a table of its own
     banda_c titulo_, enc_pagina_, enc_columnas_, detalle_, pie_pagina_, resumen_;
     std::vector<grupo_c> grupos_;
     std::vector<variable_c> variables_;
@@ -186,6 +187,7 @@ hecho compositor::preparar_banda(const banda& b, banda_c& bc, const QString& don
 hecho compositor::preparar() {
     ev_.fila(c_);
     if (hecho h = compilar(o_.condicion, condicion_, QStringLiteral("condición de impresión")); !h) return h;
+    if (hecho h = compilar(d_.datos.condicion, condicion_datos_, QStringLiteral("condición de los datos")); !h) return h;
     for (const auto& v : d_.variables) {
         variable_c vc;
         vc.v = &v;
@@ -486,6 +488,8 @@ resultado<bool> compositor::fila() {
     }
     if (!paso.valor()) return false;
     auto si = cierto(condicion_, o_.condicion);
+    if (!si) return si.error();
+    if (si.valor()) si = cierto(condicion_datos_, d_.datos.condicion);
     if (!si) return si.error();
     if (!si.valor()) {
         c_.descartar();

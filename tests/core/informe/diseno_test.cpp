@@ -56,6 +56,10 @@ TEST(diseno, rechaza_lo_que_no_es_suyo_y_dice_donde) {
         {"margenes sin espacio", json_informe(R"("pagina": {"margenes": {"izquierdo": 100, "derecho": 100}})"),
          "no deja espacio"},
         {"demasiado grande", grande, "demasiado grande"},
+        {"tabla con ruta", json_informe(R"("datos": {"tabla": "../sistema/tablas"})"),
+         "se esperaba el nombre de una tabla (datos.tabla)"},
+        {"orden con SQL", json_informe(R"("datos": {"tabla": "cuenta", "orden": "codigo; DROP TABLE cuenta"})"),
+         "se esperaban nombres de campos (datos.orden)"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);

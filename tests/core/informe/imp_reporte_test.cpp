@@ -208,6 +208,36 @@ TEST_F(imprimir, formato_malo_da_su_mensaje_y_la_pantalla_vuelve) {
     }
 }
 
+TEST_F(imprimir, un_formato_con_tabla_propia_elige_sus_filas) {
+    const char* propio = R"x("datos": {"tabla": "cuenta", "orden": "%1", "condicion": "saldo != 0 AND nombre != xexcluir"},
+        "bandas": {"detalle": {"alto": 5, "elementos": [{"tipo": "campo", "alto": 5, "ancho": 50, "expresion": "nombre"}]}})x";
+    inst.escribir(QStringLiteral("reportes/propio.json"), json_informe(QString::fromUtf8(propio).arg("nombre").toUtf8().constData()));
+    inst.escribir(QStringLiteral("reportes/orden_malo.json"), json_informe(QString::fromUtf8(propio).arg("no_hay").toUtf8().constData()));
+    ASSERT_TRUE(e->datos.abrir(QStringLiteral("periodo")));
+    e->g.escribir(QStringLiteral("xexcluir"), valor(QStringLiteral("NADA")));
+    e->g.c_impresora = QStringLiteral("HP1");
+    dispositivos_guion d(e->g);
+    e->g.xformato1 = QStringLiteral("propio");
+    imp_reporte(*e, d);
+    ASSERT_EQ(d.previas.size(), 1u) << srv.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(textos(d.previas[0].doc.paginas[0]), (QStringList{"CAJA", "PROVEEDORES"}));
+    // The caller's selection is left as it was.
+    EXPECT_EQ(e->datos.seleccionado(), QStringLiteral("periodo"));
+
+    // A parameter the layout reads by name.
+    e->g.escribir(QStringLiteral("xexcluir"), valor(QStringLiteral("CAJA")));
+    e->g.xformato1 = QStringLiteral("propio");
+    imp_reporte(*e, d);
+    ASSERT_EQ(d.previas.size(), 2u);
+    EXPECT_EQ(textos(d.previas[1].doc.paginas[0]), QStringList{"PROVEEDORES"});
+
+    e->g.xformato1 = QStringLiteral("orden_malo");
+    imp_reporte(*e, d);
+    EXPECT_EQ(d.previas.size(), 2u);
+    EXPECT_EQ(srv.textos(), QStringList{QStringLiteral("El campo de orden no_hay no existe en la tabla cuenta")});
+    convencion_de_pantalla();
+}
+
 TEST_F(imprimir, camino_pdf_con_sus_preguntas) {
     QTemporaryDir dir;
     const QString ruta = dir.filePath(QStringLiteral("cuentas.pdf"));
