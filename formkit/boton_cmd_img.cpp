@@ -20,6 +20,7 @@ boton_cmd_img::boton_cmd_img(QWidget* padre) : QFrame(padre) {
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
+    Label1->setTextFormat(Qt::PlainText);
     superior = borde(this, "superior");
     Image1 = cuadro_imagen(this, QStringLiteral("Image1"), QString());
     Command1 = boton_transparente(this);

@@ -30,6 +30,7 @@ titulo::titulo(QWidget* ventana, core::servicios* srv) : QFrame(ventana), srv_(s
     Label1 = new QLabel(ventana->windowTitle(), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setIndent(8);
+    Label1->setTextFormat(Qt::PlainText);
     QPalette p = Label1->palette();
     p.setColor(QPalette::WindowText, color(constantes().cc_blanco));
     Label1->setPalette(p);

@@ -18,6 +18,8 @@ titulo_ventana::titulo_ventana(QWidget* ventana) : QFrame(ventana), ventana_(ven
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     Label1->setIndent(8);
+    // Captions such as "<ESC>=Cancela..." must not be read as markup.
+    Label1->setTextFormat(Qt::PlainText);
     new arrastre(Label1);
     salida = boton_barra(this, QStringLiteral("salida"), QStringLiteral("cerrar.png"));
     salida->setToolTip(QStringLiteral("Cerrar"));

@@ -292,3 +292,46 @@ TEST(contacto_opciones, muestra_los_datos_de_soporte) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ventana, leyenda_con_marcas_se_ve_tal_cual) {
+    // A caption that holds what looks like markup (a name typed by the user).
+    const QString leyenda = QStringLiteral("<b>Cuenta</b> <i>1.1</i>");
+    formkit::ventana v(QStringLiteral("ficha"), leyenda);
+    v.show();
+    // Drawn as text: the caption is as wide as the whole string.
+    QLabel* l = v.barra()->Label1;
+    EXPECT_GE(l->sizeHint().width(), l->fontMetrics().horizontalAdvance(leyenda));
+}
+
+TEST(ventana, boton_de_cambio_anota_y_esconde) {
+    prueba::kit_prueba kit;
+    core::globales g;
+    kit->g = &g;
+    QString abierto;
+    kit->abrir_cambio = [&](const QString& nombre) { abierto = nombre; };
+    formkit::ventana v(QStringLiteral("contab_compro"), QStringLiteral("Asientos"), QStringLiteral("sin-ayuda cambio"));
+    v.show();
+    ASSERT_TRUE(v.barra()->cambio->isVisible());
+    QTest::mouseClick(v.barra()->cambio, Qt::LeftButton);
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_EQ(abierto, QStringLiteral("contab_compro"));
+    EXPECT_EQ(g.leer(QStringLiteral("c_ventanas")).value().texto(), QStringLiteral("CONTAB_COMPRO"));
+    v.show();
+    QTest::mouseClick(v.barra()->cambio, Qt::LeftButton);  // listed once
+    EXPECT_EQ(g.leer(QStringLiteral("c_ventanas")).value().texto(), QStringLiteral("CONTAB_COMPRO"));
+}
+
+TEST(ventana, solo_cerrar_esconde_el_dibujo_del_boton) {
+    lista_prueba v;
+    v.pon_aspecto(formkit::aspecto::solo_cerrar);
+    v.show();
+    const QColor antes = v.barra()->palette().color(QPalette::Window);
+    v.hija([&] {
+        EXPECT_TRUE(v.barra()->salida->isVisible());  // still there, not drawn
+        EXPECT_EQ(v.barra()->palette().color(QPalette::Window), antes);  // the colours stay
+    });
+}
+
+}  // namespace
