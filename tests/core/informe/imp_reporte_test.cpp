@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <deque>
 
+#include "core/base/fecha.h"
 #include "core/entorno.h"
 #include "core/informe/dispositivos.h"
 #include "core/informe/imp_reporte.h"
@@ -171,6 +172,23 @@ TEST_F(imprimir, la_vista_previa_muestra_el_cursor_y_las_variables) {
     EXPECT_FALSE(t.contains(QStringLiteral("ACTIVO")));
     EXPECT_TRUE(t.contains(QStringLiteral("2")));
     EXPECT_EQ(t.last(), QStringLiteral("1.034,06"));
+}
+
+TEST_F(imprimir, los_nombres_leen_otro_cursor_abierto) {
+    inst.escribir(QStringLiteral("reportes/otro.json"), json_informe(R"x("bandas": {"titulo": {"alto": 5, "elementos": [
+        {"tipo": "campo", "alto": 5, "ancho": 50, "expresion": "'Desde ' + DTOC(periodo.desde)"}]}})x"));
+    ASSERT_TRUE(e->datos.abrir(QStringLiteral("periodo")));
+    auto desde = e->datos.db().escalar(QStringLiteral("SELECT desde FROM periodo ORDER BY recno LIMIT 1"));
+    ASSERT_TRUE(desde.ok());
+    ASSERT_FALSE(desde.valor().texto().isEmpty());
+    ASSERT_TRUE(e->datos.seleccionar(QStringLiteral("cuenta")));
+    e->g.c_impresora = QStringLiteral("HP1");
+    e->g.xformato1 = QStringLiteral("otro");
+    dispositivos_guion d(e->g);
+    imp_reporte(*e, d);
+    ASSERT_EQ(d.previas.size(), 1u) << srv.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(textos(d.previas[0].doc.paginas[0]),
+              QStringList{QStringLiteral("Desde ") + core::fecha_dma(core::desde_iso(desde.valor().texto()))});
 }
 
 TEST_F(imprimir, formato_malo_da_su_mensaje_y_la_pantalla_vuelve) {
