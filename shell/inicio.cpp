@@ -18,6 +18,11 @@
 
 namespace shell {
 
+QString hora_12(const QTime& t) {
+    const int h = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
+    return QStringLiteral("%1:%2").arg(h, 2, 10, QLatin1Char('0')).arg(t.minute(), 2, 10, QLatin1Char('0'));
+}
+
 QString linea_estado(const core::globales& g) {
     const QString equipo = g.c_estacion ? QStringLiteral("Estacion: %1 (%2)")
                                               .arg(g.c_nomesta)
@@ -99,6 +104,11 @@ inicio::inicio(contexto& ctx, QWidget* padre)
     leyenda = new QLabel(QStringLiteral("Menú"), menu);
     leyenda->setObjectName(QStringLiteral("leyenda"));
     leyenda->setGeometry(8, 4, 200, 28);
+    flecha = new QPushButton(QStringLiteral("\u25B2"), menu);
+    flecha->setObjectName(QStringLiteral("flecha"));
+    flecha->setFlat(true);
+    flecha->setGeometry(260, 4, 32, 28);
+    connect(flecha, &QPushButton::clicked, this, &inicio::pulsa_flecha);
     for (int i = 0; i < 5; ++i) {
         auto* b = new QPushButton(QString::fromUtf8(leyendas[i]), menu);
         b->setObjectName(QStringLiteral("menu_") + QString::fromLatin1(nombres[i]));
@@ -121,7 +131,23 @@ inicio::inicio(contexto& ctx, QWidget* padre)
 
     hora = new QLabel(this);
     hora->setObjectName(QStringLiteral("hora"));
-    hora->setToolTip(QStringLiteral("Ctrl+F3=Calculadora, (ESC)=Salir"));
+    hora->installEventFilter(this);
+    fecha = new formkit::fechahora(this);
+    fecha->setObjectName(QStringLiteral("fechahora"));
+    fecha->setToolTip(QStringLiteral("Ctrl+F3=Calculadora, (ESC)=Salir"));
+    tam_fecha_ = QSize(220, 90);
+    fecha->resize(0, 0);
+    fecha->hide();
+    oculta_fecha = new QTimer(this);
+    oculta_fecha->setSingleShot(true);
+    oculta_fecha->setInterval(formkit::ms(200));
+    connect(oculta_fecha, &QTimer::timeout, this, [this] {
+        mueve_ = movimiento::saca_fecha;
+        pasos->start();
+    });
+    pasos = new QTimer(this);
+    pasos->setInterval(formkit::ms(5));
+    connect(pasos, &QTimer::timeout, this, &inicio::paso);
     estado = new QLabel(this);
     estado->setObjectName(QStringLiteral("estado"));
     pie = new formkit::barra(this);
@@ -130,7 +156,7 @@ inicio::inicio(contexto& ctx, QWidget* padre)
     reloj = new QTimer(this);
     reloj->setInterval(1000);  // a wall clock: not scaled
     connect(reloj, &QTimer::timeout, this,
-            [this] { hora->setText(QTime::currentTime().toString(QStringLiteral("hh:mm"))); });
+            [this] { hora->setText(hora_12(QTime::currentTime())); });
     reloj->start();
 
     tecla_ = new tecla_calculadora([this] { hija([this] { if (ctx_.hubs.calculadora) ctx_.hubs.calculadora(this); }); },
@@ -160,7 +186,7 @@ void inicio::activa() {
         termina();
         return;
     }
-    hora->setText(QTime::currentTime().toString(QStringLiteral("hh:mm")));
+    hora->setText(hora_12(QTime::currentTime()));
     estado->setText(linea_estado(g));
     muestra_fondo();
     banner->setText(g.mi_empresa.trimmed());
@@ -290,6 +316,15 @@ bool inicio::eventFilter(QObject* o, QEvent* e) {
         doble_clic_fondo();
         return true;
     }
+    if (o == hora && e->type() == QEvent::Enter) {
+        oculta_fecha->stop();
+        if (mueve_ == movimiento::saca_fecha) pasos->stop();
+        fecha->resize(tam_fecha_);
+        fecha->move(width() - tam_fecha_.width(), height() - tam_fecha_.height());
+        fecha->show();
+        fecha->raise();
+    }
+    if (o == hora && e->type() == QEvent::Leave) oculta_fecha->start();
     if (o == empresas && (e->type() == QEvent::Enter || e->type() == QEvent::Leave))
         leyenda->setText(e->type() == QEvent::Enter ? QStringLiteral("Empresas") : QStringLiteral("Menú"));
     for (QPushButton* b : entradas) {
@@ -298,6 +333,43 @@ bool inicio::eventFilter(QObject* o, QEvent* e) {
         if (e->type() == QEvent::Leave) formkit::pinta(b, colormenu, Qt::black);
     }
     return QDialog::eventFilter(o, e);
+}
+
+void inicio::pulsa_flecha() {
+    if (pasos->isActive() && mueve_ != movimiento::saca_fecha) return;
+    mueve_ = menu->height() < menualto ? movimiento::abre_menu : movimiento::cierra_menu;
+    if (!formkit::config().animar) {
+        while (mueve_ == movimiento::abre_menu || mueve_ == movimiento::cierra_menu) paso();
+        return;
+    }
+    pasos->start();
+}
+
+void inicio::paso() {
+    constexpr int cabeza = 36;  // the caption "Menú" alone
+    switch (mueve_) {
+    case movimiento::abre_menu:
+        menu->resize(menu->width(), std::min(menualto, menu->height() + 5));
+        if (menu->height() < menualto) return;
+        flecha->setText(QStringLiteral("\u25B2"));
+        break;
+    case movimiento::cierra_menu:
+        menu->resize(menu->width(), std::max(cabeza, menu->height() - 5));
+        if (menu->height() > cabeza) return;
+        flecha->setText(QStringLiteral("\u25BC"));
+        menu->move(menu->x(), banner->geometry().bottom() + 1);
+        break;
+    case movimiento::saca_fecha:
+        fecha->move(fecha->x() + 55, fecha->y());
+        if (fecha->x() < width()) return;
+        fecha->hide();
+        break;
+    case movimiento::ninguno: break;
+    }
+    const bool era_menu = mueve_ == movimiento::abre_menu;
+    mueve_ = movimiento::ninguno;
+    pasos->stop();
+    if (era_menu) coloca();
 }
 
 void inicio::termina() {

@@ -5,15 +5,20 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QTime>
 #include <QTimer>
 #include <array>
 #include <functional>
 
 #include "formkit/barra.h"
+#include "formkit/fechahora.h"
 #include "formkit/titulo.h"
 #include "shell/contexto.h"
 
 namespace shell {
+
+// The clock label: hours and minutes on the 12-hour clock, no am/pm.
+QString hora_12(const QTime& t);
 
 // "{ Equipo Principal } - { Ubicación: ... } - { USER }".
 QString linea_estado(const core::globales& g);
@@ -42,6 +47,8 @@ public:
     void elige(entrada cual);
     void abre_empresas();
     void doble_clic_fondo();
+    // The arrow at the panel's head: collapses to the caption or expands.
+    void pulsa_flecha();
 
     // Opens a child window: focus lost, the child, then the activation.
     void hija(const std::function<void()>& abrir);
@@ -64,7 +71,11 @@ public:
     QLabel* leyenda;
     std::array<QPushButton*, 5> entradas{};
     QPushButton* empresas;
+    QPushButton* flecha;
     QLabel* hora;
+    formkit::fechahora* fecha;  // shown while the pointer is over the clock
+    QTimer* oculta_fecha;       // 200 ms after the pointer leaves
+    QTimer* pasos;              // panel slides and menu steps, 5 ms each
     QLabel* estado;
     formkit::barra* pie;
     QTimer* reloj;
@@ -81,6 +92,10 @@ private:
     void rehace_menu();
     void muestra_fondo();
     void termina();
+    void paso();
+    enum class movimiento { ninguno, abre_menu, cierra_menu, saca_fecha };
+    movimiento mueve_ = movimiento::ninguno;
+    QSize tam_fecha_;
     contexto& ctx_;
     tecla_calculadora* tecla_;
     bool mostrada_ = false;

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QGridLayout>
-#include <QTime>
 
 #include "core/base/texto.h"
 #include "formkit/boton_duda.h"
@@ -57,7 +56,8 @@ seguridad::seguridad(contexto& ctx, QWidget* padre)
                                    "instalación. Los usuarios se cambian y agregan en el menú \"Opciones\".");
     duda->mostrar = [this](const QString& m) { return ctx_.srv.mensaje(m); };
     capa->addWidget(duda, 2, 0);
-    hora = new QLabel(QTime::currentTime().toString(QStringLiteral("hh:mm")));
+    hora = new formkit::solohora;
+    hora->setMinimumSize(120, 40);
     hora->setObjectName(QStringLiteral("hora"));
     capa->addWidget(hora, 3, 0);
     auto* version = new QLabel(QStringLiteral("Ver.: ") + g.mi_version);
@@ -148,7 +148,6 @@ void seguridad::confirma() {
 void seguridad::tic() {
     ++pasos_;
     cuenta->pon_eltiempo(lapso());
-    if (pasos_ % 10 == 0) hora->setText(QTime::currentTime().toString(QStringLiteral("hh:mm")));
     if (pasos_ < pasos_cuenta) return;
     reloj->stop();
     ctx_.e.g.swsalida = true;

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "formkit/backtime.h"
+#include "formkit/fechahora.h"
 #include "formkit/ventana.h"
 #include "shell/contexto.h"
 
@@ -30,7 +31,7 @@ public:
     QLineEdit* clave;
     QPushButton* confirmar;
     formkit::backtime* cuenta;
-    QLabel* hora;
+    formkit::solohora* hora;
     QTimer* reloj;  // the countdown, 100 ms
 
 private:

@@ -158,6 +158,44 @@ TEST(inicio, linea_de_estado) {
     EXPECT_TRUE(shell::linea_estado(g).startsWith(QStringLiteral("{ Estacion: CAJA (007) } - { ")));
 }
 
+TEST(inicio, reloj_de_12_horas) {
+    EXPECT_EQ(shell::hora_12(QTime(0, 5)), QStringLiteral("12:05"));
+    EXPECT_EQ(shell::hora_12(QTime(9, 30)), QStringLiteral("09:30"));
+    EXPECT_EQ(shell::hora_12(QTime(13, 7)), QStringLiteral("01:07"));
+}
+
+TEST(inicio, la_flecha_pliega_y_despliega_el_menu) {
+    banco b;
+    principal p(b);
+    const int alto = p.v.menualto;
+    ASSERT_EQ(p.v.menu->height(), alto);
+    QTest::mouseClick(p.v.flecha, Qt::LeftButton);
+    EXPECT_EQ(p.v.menu->height(), 36);
+    EXPECT_EQ(p.v.menu->y(), p.v.banner->geometry().bottom() + 1);
+    QTest::mouseClick(p.v.flecha, Qt::LeftButton);
+    EXPECT_EQ(p.v.menu->height(), alto);
+    EXPECT_EQ(p.v.menu->x(), (p.v.width() - p.v.menu->width()) / 2);
+    // Back from a hub the menu is whole again.
+    QTest::mouseClick(p.v.flecha, Qt::LeftButton);
+    QTest::mouseClick(p.v.entradas[2], Qt::LeftButton);
+    EXPECT_EQ(p.v.menu->height(), alto);
+}
+
+TEST(inicio, el_panel_de_fecha_sale_y_se_va_deslizando) {
+    banco b;
+    principal p(b);
+    QEvent entra(QEvent::Enter);
+    QApplication::sendEvent(p.v.hora, &entra);
+    ASSERT_TRUE(p.v.fecha->isVisible());
+    EXPECT_EQ(p.v.fecha->geometry().right(), p.v.width() - 1);
+    EXPECT_EQ(p.v.fecha->toolTip(), QStringLiteral("Ctrl+F3=Calculadora, (ESC)=Salir"));
+    QEvent sale(QEvent::Leave);
+    QApplication::sendEvent(p.v.hora, &sale);
+    EXPECT_TRUE(p.v.oculta_fecha->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!p.v.fecha->isVisible(), 5000);
+    EXPECT_GE(p.v.fecha->x(), p.v.width());
+}
+
 TEST(inicio, el_fondo_se_crea_se_repara_y_se_cambia) {
     banco b;
     const QString dat = b.inst.carpeta() + QStringLiteral("fondo_sistema.dat");
