@@ -5,6 +5,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
 
 #include "formkit/kit.h"
 
@@ -27,11 +30,20 @@ private:
 inline constexpr double escala_prueba = 0.01;
 
 // Calls accion with the first visible top-level window named nombre, as
-// soon as it shows up (the caller is about to block in its exec()).
+// soon as it shows up (the caller is about to block in its exec()). Gives
+// up after a few seconds, so a window that never opens cannot be acted on
+// by a later test.
 inline void cuando_abra(const QString& nombre, std::function<void(QWidget*)> accion) {
     auto* sondeo = new QTimer;
     sondeo->setInterval(2);
-    QObject::connect(sondeo, &QTimer::timeout, [sondeo, nombre, accion] {
+    auto vueltas = std::make_shared<int>(0);
+    QObject::connect(sondeo, &QTimer::timeout, [sondeo, nombre, accion, vueltas] {
+        if (++*vueltas > 2500) {
+            sondeo->stop();
+            sondeo->deleteLater();
+            ADD_FAILURE() << "no se abrio " << nombre.toStdString();
+            return;
+        }
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w->objectName() == nombre && w->isVisible()) {
                 sondeo->stop();
