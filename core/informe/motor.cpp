@@ -1,26 +1,19 @@
 #include "core/informe/motor.h"
 
-#include <QFont>
 #include <QLocale>
 #include <algorithm>
-#include <QFontMetricsF>
-#include <QImage>
 #include <cmath>
 #include <limits>
 #include <memory>
 
 #include "core/base/fecha.h"
 #include "core/expr/formato.h"
+#include "core/informe/medida.h"
 #include "core/informe/rutas.h"
 
 namespace core::informe {
 
 namespace {
-
-// Texts are measured at a fixed resolution, so pages break the same way
-// whatever device they are painted on later.
-constexpr double ppp_medida = 720;
-constexpr double mm_por_punto = 25.4 / ppp_medida;
 
 struct elemento_c {
     const elemento* e = nullptr;
@@ -65,10 +58,7 @@ struct pendiente_total {
 class compositor {
 public:
     compositor(const diseno& d, cursor& c, evaluador& ev, const opciones_composicion& o)
-        : d_(d), c_(c), ev_(ev), o_(o), lienzo_(1, 1, QImage::Format_Mono) {
-        const int ppm = static_cast<int>(std::lround(ppp_medida / 0.0254));
-        lienzo_.setDotsPerMeterX(ppm);
-        lienzo_.setDotsPerMeterY(ppm);
+        : d_(d), c_(c), ev_(ev), o_(o) {
         doc_.papel = d.pagina;
         alto_ = alto_papel(d.pagina);
         limite_ = alto_ - d.pagina.inferior - (d.pie_pagina.hay ? d.pie_pagina.alto : 0);
@@ -95,7 +85,6 @@ private:
     resultado<bool> colocar(const banda_c& b, bool furniture = false);
     resultado<bool> componer_banda(const banda_c& b, std::vector<trazo>& t, double& alto);
     resultado<QString> texto_de(const elemento_c& e);
-    QString envolver(const QString& t, int estilo, double ancho) const;
 
     hecho nueva_pagina(bool repetir);
     hecho cerrar_pagina();
@@ -110,8 +99,7 @@ private:
     cursor& c_;
     evaluador& ev_;
     const opciones_composicion& o_;
-    QImage lienzo_;
-    std::vector<QFontMetricsF> medidas_;
+    medida medida_;
     documento doc_;
     double alto_ = 0, limite_ = 0, y_ = 0;
     QDateTime ahora_;
@@ -143,18 +131,7 @@ hecho compositor::compilar(const QString& texto, int& h, const QString& donde) {
 }
 
 int compositor::estilo_de(const elemento& e) {
-    estilo s{d_.familia, e.puntos > 0 ? e.puntos : d_.puntos, e.negrita, e.alinea};
-    for (size_t i = 0; i < doc_.estilos.size(); ++i) {
-        const estilo& o = doc_.estilos[i];
-        if (o.familia == s.familia && o.puntos == s.puntos && o.negrita == s.negrita && o.alinea == s.alinea)
-            return static_cast<int>(i);
-    }
-    doc_.estilos.push_back(s);
-    QFont f(s.familia);
-    f.setPointSizeF(s.puntos);
-    f.setBold(s.negrita);
-    medidas_.emplace_back(f, &lienzo_);
-    return static_cast<int>(doc_.estilos.size() - 1);
+    return medida_.estilo_de(doc_.estilos, estilo{d_.familia, e.puntos > 0 ? e.puntos : d_.puntos, e.negrita, e.alinea});
 }
 
 hecho compositor::preparar_banda(const banda& b, banda_c& bc, const QString& donde) {
@@ -237,33 +214,6 @@ resultado<bool> compositor::cierto(int h, const QString& texto) {
     return r.valor().es_logico() ? r.valor().logico() : false;
 }
 
-QString compositor::envolver(const QString& t, int estilo, double ancho) const {
-    const QFontMetricsF& fm = medidas_[static_cast<size_t>(estilo)];
-    const double max = ancho / mm_por_punto;
-    QStringList salida;
-    for (const QString& parrafo : t.split(QLatin1Char('\n'))) {
-        QString linea;
-        for (const QString& palabra : parrafo.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QString prueba = linea.isEmpty() ? palabra : linea + QLatin1Char(' ') + palabra;
-            if (fm.horizontalAdvance(prueba) <= max || linea.isEmpty()) {
-                linea = prueba;
-            } else {
-                salida << linea;
-                linea = palabra;
-            }
-            // A word wider than the box is cut where it overflows.
-            while (linea.size() > 1 && fm.horizontalAdvance(linea) > max) {
-                qsizetype n = linea.size() - 1;
-                while (n > 1 && fm.horizontalAdvance(linea.left(n)) > max) --n;
-                salida << linea.left(n);
-                linea = linea.mid(n);
-            }
-        }
-        salida << linea;
-    }
-    return salida.join(QLatin1Char('\n'));
-}
-
 resultado<QString> compositor::texto_de(const elemento_c& ec) {
     const elemento& e = *ec.e;
     switch (e.tipo) {
@@ -315,9 +265,9 @@ resultado<bool> compositor::componer_banda(const banda_c& b, std::vector<trazo>&
             z.texto = std::move(texto).valor();
             z.estilo = static_cast<std::uint16_t>(ec.estilo);
             if (e.crecer && !z.texto.isEmpty()) {
-                z.texto = envolver(z.texto, ec.estilo, e.ancho);
+                z.texto = medida_.envolver(z.texto, ec.estilo, e.ancho);
                 const double lineas = static_cast<double>(z.texto.count(QLatin1Char('\n')) + 1);
-                const double h = lineas * medidas_[static_cast<size_t>(ec.estilo)].lineSpacing() * mm_por_punto;
+                const double h = lineas * medida_.interlineado(ec.estilo);
                 if (h > z.caja.height()) z.caja.setHeight(h);
                 alto = std::max(alto, e.y + z.caja.height());
             }
