@@ -276,8 +276,7 @@ void inicio::elige(entrada cual) {
             if (*hub) (*hub)(this);
             return;
         }
-        salida2 v(ctx_, this);
-        v.exec();
+        abre_salida(ctx_, this);
     });
 }
 

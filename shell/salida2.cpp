@@ -73,4 +73,9 @@ void salida2::keyPressEvent(QKeyEvent* e) {
     ventana::keyPressEvent(e);
 }
 
+void abre_salida(contexto& ctx, QWidget* padre) {
+    salida2 v(ctx, padre);
+    v.exec();
+}
+
 }  // namespace shell

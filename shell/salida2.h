@@ -35,4 +35,8 @@ private:
     contexto& ctx_;
 };
 
+// Opens the confirmation over padre and returns when it closes: what the
+// error box's Cancel calls (entorno::al_salida).
+void abre_salida(contexto& ctx, QWidget* padre);
+
 }  // namespace shell

@@ -163,6 +163,7 @@ void seguridad::done(int r) {
     if (!cerrada_) {
         cerrada_ = true;
         reloj->stop();
+        clave->clear();  // the typed password stays nowhere
         core::globales& g = ctx_.e.g;
         ctx_.e.datos.cerrar_todo();
         g.swsalir = false;

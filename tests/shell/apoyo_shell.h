@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/datos/sqlite.h"
+#include "formkit/kit.h"
 #include "formkit/servicios_ventanas.h"
 #include "shell/contexto.h"
 #include "tests/apoyo/instalacion_prueba.h"
@@ -16,6 +17,12 @@
 namespace prueba {
 
 inline constexpr double escala_shell = 0.01;
+
+// The kit's animations on for one case (the tests' main turns them off).
+struct con_animacion {
+    con_animacion() { formkit::config().animar = true; }
+    ~con_animacion() { formkit::config().animar = false; }
+};
 
 // The kit's boxes, answered from a script; every text shown is kept.
 class ventanas_guion : public formkit::servicios_ventanas {

@@ -15,12 +15,7 @@
 namespace {
 
 using prueba::banco;
-
-// The kit's animations on for one case.
-struct con_animacion {
-    con_animacion() { formkit::config().animar = true; }
-    ~con_animacion() { formkit::config().animar = false; }
-};
+using prueba::con_animacion;
 
 QWidget* ventana_visible(const QString& nombre) {
     for (QWidget* w : QApplication::topLevelWidgets())

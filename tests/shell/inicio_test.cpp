@@ -134,6 +134,21 @@ TEST(inicio, la_confirmacion_de_salida) {
         EXPECT_FALSE(b.e->g.swsalir);
     }
     {
+        prueba::con_animacion a;
+        shell::salida2 s(b.ctx);
+        s.show();
+        QTest::keyClick(&s, Qt::Key_S);
+        EXPECT_TRUE(s.crece->isActive());
+        int mayor = 0;
+        while (s.crece->isActive()) {
+            QTest::qWait(1);
+            mayor = std::max(mayor, s.consiente->height());
+        }
+        EXPECT_EQ(s.consiente->height(), shell::salida2::alto_final);
+        EXPECT_LE(mayor, shell::salida2::alto_final);
+        QTest::keyClick(&s, Qt::Key_Escape);
+    }
+    {
         b.e->g.swsalida = true;  // the error box's Cancel
         shell::salida2 s(b.ctx);
         EXPECT_EQ(s.pregunta->text(), QStringLiteral("Debe salir del Sistema!!"));
