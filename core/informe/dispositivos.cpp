@@ -17,7 +17,7 @@ namespace core::informe {
 namespace {
 
 // The print dialog on the pages, starting at the printer given.
-void imprimir_con_dialogo(const documento& d, const QString& impresora, QWidget* padre) {
+hecho imprimir_con_dialogo(const documento& d, const QString& impresora, QWidget* padre) {
     QPrinter p(QPrinter::HighResolution);
     if (!impresora.isEmpty()) p.setPrinterName(impresora);
     p.setPageLayout(disposicion(d.papel));
@@ -25,9 +25,9 @@ void imprimir_con_dialogo(const documento& d, const QString& impresora, QWidget*
     QPrintDialog dlg(&p, padre);
     dlg.setMinMax(1, static_cast<int>(d.paginas.size()));
     dlg.setOption(QAbstractPrintDialog::PrintPageRange);
-    if (dlg.exec() != QDialog::Accepted) return;
+    if (dlg.exec() != QDialog::Accepted) return {};
     const bool rango = p.printRange() == QPrinter::PageRange;
-    (void)imprimir_documento(d, p, rango ? p.fromPage() : 0, rango ? p.toPage() : 0);
+    return imprimir_documento(d, p, rango ? p.fromPage() : 0, rango ? p.toPage() : 0);
 }
 
 class dispositivos_qt : public dispositivos {
@@ -49,7 +49,9 @@ public:
         w.setWindowIcon(QIcon(QStringLiteral("recursos/reporte1.ico")));
         w.setModal(true);
         w.resize(v.ancho, v.alto);
-        w.al_imprimir = [&w, impresora](const documento& doc) { imprimir_con_dialogo(doc, impresora, &w); };
+        w.al_imprimir = [&w, &v, impresora](const documento& doc) {
+            if (hecho h = imprimir_con_dialogo(doc, impresora, &w); !h && v.al_fallar) v.al_fallar(h.error());
+        };
         w.showMaximized();
         w.exec();
     }

@@ -98,13 +98,8 @@ void ruta_pdf(entorno& e, dispositivos& d, const QString& salida) {
                 icono::alto);
 }
 
-}  // namespace
-
-void imp_reporte(entorno& e) { imp_reporte(e, dispositivos_sistema()); }
-
-void imp_reporte(entorno& e, dispositivos& d, const salida_reporte& s) {
+void imprimir_reporte(entorno& e, dispositivos& d, const salida_reporte& s) {
     globales& g = e.g;
-    const convencion_impresa numeros(g);
     auto ruta = ruta_diseno(e.datos.carpeta_reportes(), g.xformato1);
     if (!ruta) return avisar(e, ruta.error());
     g.xformato1 = ruta.valor();
@@ -149,6 +144,21 @@ void imp_reporte(entorno& e, dispositivos& d, const salida_reporte& s) {
     auto run = preparar_todo(e);
     if (!run) return avisar(e, run.error());
     if (hecho h = d.imprimir(run.valor()->k->doc(), impresora); !h) avisar(e, h.error());
+}
+
+}  // namespace
+
+void imp_reporte(entorno& e) { imp_reporte(e, dispositivos_sistema()); }
+
+void imp_reporte(entorno& e, dispositivos& d, const salida_reporte& s) {
+    const convencion_impresa numeros(e.g);
+    // Callers are event handlers: nothing may leave this routine but a message.
+    try {
+        imprimir_reporte(e, d, s);
+    } catch (const std::exception& x) {
+        avisar(e, hacer_fallo(clase_fallo::interno, QStringLiteral("No se pudo hacer el reporte"), {},
+                              QString::fromUtf8(x.what())));
+    }
 }
 
 }  // namespace core::informe

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 
 #include "core/informe/pintor.h"
 
@@ -76,25 +77,29 @@ vista_previa::vista_previa(composicion& c, QWidget* padre) : QDialog(padre), c_(
     reloj->start(0);
 }
 
-bool vista_previa::seguir() {
-    if (detenida_ || c_.terminada()) return false;
-    if (hecho h = c_.avanzar(pagina_lote); !h) {
+// No exception may leave a slot: a fault of the layout stops it with a message.
+bool vista_previa::avanzar(size_t paginas) {
+    hecho h;
+    try {
+        h = c_.avanzar(paginas);
+    } catch (const std::exception& x) {
+        h = hacer_fallo(clase_fallo::interno, QStringLiteral("No se pudo hacer el reporte"), {}, QString::fromUtf8(x.what()));
+    }
+    if (!h) {
         detenida_ = true;
         if (al_fallar) al_fallar(h.error());
     }
     mostrar();
-    return !detenida_ && !c_.terminada();
+    return h.ok();
+}
+
+bool vista_previa::seguir() {
+    if (detenida_ || c_.terminada()) return false;
+    return avanzar(pagina_lote) && !c_.terminada();
 }
 
 void vista_previa::imprimir() {
-    if (detenida_) return;
-    if (hecho h = c_.terminar(); !h) {
-        detenida_ = true;
-        if (al_fallar) al_fallar(h.error());
-        mostrar();
-        return;
-    }
-    mostrar();
+    if (detenida_ || !avanzar(std::numeric_limits<size_t>::max() / 2)) return;
     if (al_imprimir) al_imprimir(d_);
 }
 

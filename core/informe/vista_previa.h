@@ -34,6 +34,7 @@ public:
 
 private:
     void mostrar();
+    bool avanzar(size_t paginas);
     void imprimir();
     int enteras() const;  // pages whose contents are final
 
