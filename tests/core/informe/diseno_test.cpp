@@ -86,6 +86,39 @@ TEST(diseno, lo_escrito_se_lee_igual) {
     EXPECT_EQ(core::informe::escribir_diseno(otra.valor()), escrito);
 }
 
+TEST(diseno, archivos_dañados_nunca_rompen_nada) {
+    QFile f(fuente() + QStringLiteral("/reportes/rep_muestra.json"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bueno = f.readAll();
+    movimientos m;
+    m.fila("A", "01", 1, "uno");
+    int leidos = 0;
+    // Cut short anywhere: always refused.
+    for (qsizetype n = 0; n < bueno.size() - 2; n += 7) EXPECT_FALSE(leer_diseno(bueno.left(n)).ok()) << n;
+    // Bytes changed: refused with a message, or read and laid out.
+    std::uint32_t azar = 12345;
+    const char cambios[] = {'"', '{', '}', '[', ']', ':', ',', '9', '-', 'e', '\\', '\0', 'x'};
+    for (int i = 0; i < 600; ++i) {
+        QByteArray malo = bueno;
+        for (int k = 0; k < 3; ++k) {
+            azar = azar * 1103515245u + 12345u;
+            malo[static_cast<qsizetype>((azar >> 8) % static_cast<std::uint32_t>(malo.size()))] =
+                cambios[(azar >> 4) % sizeof(cambios)];
+        }
+        auto d = leer_diseno(malo);
+        if (!d) {
+            EXPECT_FALSE(d.error().mensaje.isEmpty());
+            continue;
+        }
+        ++leidos;
+        auto doc = m.componer(malo);
+        if (!doc.ok()) {
+            EXPECT_FALSE(doc.error().mensaje.isEmpty());
+        }
+    }
+    EXPECT_GT(leidos, 0);
+}
+
 TEST(diseno, guardar_reemplaza_entero_o_nada) {
     QTemporaryDir dir;
     const QString ruta = dir.filePath(QStringLiteral("rep.json"));
