@@ -142,4 +142,13 @@ hecho cargar_dbf(conexion& db, const QString& ruta, const QString& alias, const 
     return carga(db, lector.valor(), alias, ruta);
 }
 
+resultado<std::uint32_t> registros_dbf(const QString& ruta) {
+    archivo_mapeado archivo;
+    auto datos = archivo.abrir(ruta);
+    if (!datos) return datos.error();
+    auto lector = lector_dbf::abrir(datos.valor(), ruta);
+    if (!lector) return lector.error();
+    return lector.valor().cabecera().registros;
+}
+
 }  // namespace core

@@ -15,4 +15,8 @@ hecho cargar_dbf_en_temporal(conexion& db, const QString& ruta, const QString& a
 // (cargar_dbf_en_temporal reads them as 1252).
 hecho cargar_dbf(conexion& db, const QString& ruta, const QString& alias, const opciones_dbf& op);
 
+// The number of records the file holds, deleted ones included, as its
+// header says once the file has passed the reader's checks.
+resultado<std::uint32_t> registros_dbf(const QString& ruta);
+
 }  // namespace core

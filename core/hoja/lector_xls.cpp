@@ -223,7 +223,9 @@ resultado<QByteArray> flujo_libro(const QByteArray& datos, const QString& archiv
     }
     GsfInput* libro = gsf_infile_child_by_name(ole, "Workbook");
     if (!libro) {
-        const bool viejo = gsf_infile_child_by_name(ole, "Book") != nullptr;
+        GsfInput* libro5 = gsf_infile_child_by_name(ole, "Book");
+        const bool viejo = libro5 != nullptr;
+        if (libro5) g_object_unref(libro5);
         g_object_unref(ole);
         return no_es_libro(archivo, viejo ? QStringLiteral("es de una versión de Excel anterior a 97, que no se admite")
                                           : QStringLiteral("no contiene un libro"));

@@ -5,6 +5,8 @@
 #include <zip.h>
 
 #include <future>
+#include <iterator>
+#include <thread>
 #include <map>
 
 #include "core/hoja/fechas_hoja.h"
@@ -249,6 +251,7 @@ clase_xml clase_de(QStringView t) {
 struct hoja_leida {
     hoja h;
     bool ordenada = true;
+    bool sin_numero = false;  // a row without its number: it counts from the one before
     std::vector<std::pair<size_t, size_t>> compartidos;  // (row, cell) of cells holding a shared-text index
 };
 
@@ -267,6 +270,7 @@ resultado<hoja_leida> lee_hoja(const QByteArray& b, const QString& archivo, cons
         if (x.readNext() != QXmlStreamReader::StartElement) continue;
         if (local(x.name()) == QLatin1String("row")) {
             const auto r = x.attributes().value(QLatin1String("r"));
+            if (r.isEmpty()) l.sin_numero = true;
             const int n = r.isEmpty() ? fila + 1 : r.toInt();
             if (n < 1 || n > 1048576)
                 return no_es_libro(archivo, QStringLiteral("la hoja %1 tiene una fila fuera de rango").arg(h.nombre));
@@ -360,6 +364,52 @@ resultado<hoja_leida> lee_hoja(const QByteArray& b, const QString& archivo, cons
     return l;
 }
 
+// Cuts a large sheet at row tags into pieces that parse on their own, each
+// wrapped in the elements that enclose its rows. Only for the plain form
+// most writers use: unprefixed names and no DTD, comments or CDATA.
+std::vector<QByteArray> trozos_de(const QByteArray& b) {
+    constexpr qsizetype minimo = 4 << 20;
+    const int hilos = static_cast<int>(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
+    const qsizetype inicio = b.indexOf("<sheetData>");
+    const qsizetype fin = b.lastIndexOf("</sheetData>");
+    if (hilos < 2 || b.size() < 2 * minimo || inicio < 0 || fin < inicio || b.indexOf("<!") >= 0) return {b};
+    const int n = static_cast<int>(std::min<qsizetype>(hilos, (fin - inicio) / minimo));
+    std::vector<qsizetype> cortes;
+    for (int k = 1; k < n; ++k) {
+        qsizetype q = b.indexOf("<row ", inicio + (fin - inicio) * k / n);
+        if (q < 0 || q >= fin) break;
+        if (!cortes.empty() && q <= cortes.back()) continue;
+        cortes.push_back(q);
+    }
+    if (cortes.empty()) return {b};
+    static const QByteArray abre("<worksheet><sheetData>"), cierra("</sheetData></worksheet>");
+    std::vector<QByteArray> trozos;
+    trozos.push_back(b.left(cortes.front()) + cierra);
+    for (size_t k = 0; k + 1 < cortes.size(); ++k) trozos.push_back(abre + b.mid(cortes[k], cortes[k + 1] - cortes[k]) + cierra);
+    trozos.push_back(abre + b.mid(cortes.back()));
+    return trozos;
+}
+
+// The pieces of a sheet, back in one.
+resultado<hoja_leida> une(std::vector<resultado<hoja_leida>> partes) {
+    hoja_leida todo;
+    for (auto& p : partes) {
+        if (!p) return p.error();
+        hoja_leida& l = p.valor();
+        const size_t base = todo.h.filas.size();
+        if (base == 0) todo.h.nombre = l.h.nombre;
+        if (!todo.h.filas.empty() && !l.h.filas.empty() && l.h.filas.front().numero <= todo.h.filas.back().numero)
+            todo.ordenada = false;
+        todo.ordenada = todo.ordenada && l.ordenada;
+        todo.sin_numero = todo.sin_numero || l.sin_numero;
+        todo.h.ultima_fila = std::max(todo.h.ultima_fila, l.h.ultima_fila);
+        todo.h.ultima_columna = std::max(todo.h.ultima_columna, l.h.ultima_columna);
+        for (const auto& [f, c] : l.compartidos) todo.compartidos.emplace_back(base + f, c);
+        std::move(l.h.filas.begin(), l.h.filas.end(), std::back_inserter(todo.h.filas));
+    }
+    return todo;
+}
+
 }  // namespace
 
 resultado<hoja> leer_xlsx(const QByteArray& datos, const QString& archivo, const QString& nombre_hoja) {
@@ -432,13 +482,22 @@ resultado<hoja> leer_xlsx(const QByteArray& datos, const QString& archivo, const
     auto b = p.parte(elegida->parte);
     if (!b) return b.error();
 
-    // The sheet and its shared texts are parsed side by side; the zip is read
-    // before, since libzip wants one reader at a time.
-    auto tarea = std::async(std::launch::async, [&] {
-        return lee_hoja(b.valor(), archivo, elegida->parte, elegida->nombre, est.valor(), libro.base1904);
-    });
+    // The sheet (in pieces, when it is large) and its shared texts are parsed
+    // side by side; the zip is read before, since libzip wants one reader at a time.
+    const std::vector<QByteArray> trozos = trozos_de(b.valor());
+    std::vector<std::future<resultado<hoja_leida>>> tareas;
+    for (const QByteArray& t : trozos)
+        tareas.push_back(std::async(std::launch::async, [&, t] {
+            return lee_hoja(t, archivo, elegida->parte, elegida->nombre, est.valor(), libro.base1904);
+        }));
     auto textos = lee_textos(b_textos, archivo, parte_textos);
-    auto leida = tarea.get();
+    std::vector<resultado<hoja_leida>> partes;
+    for (auto& t : tareas) partes.push_back(t.get());
+    auto leida = une(std::move(partes));
+    // A piece that did not parse alone, or a row that counts from the piece
+    // before: the whole sheet again, as one, for the true answer.
+    if (trozos.size() > 1 && (!leida || leida.valor().sin_numero))
+        leida = lee_hoja(b.valor(), archivo, elegida->parte, elegida->nombre, est.valor(), libro.base1904);
     if (!leida) return leida.error();
     if (!textos) return textos.error();
     hoja_leida& l = leida.valor();

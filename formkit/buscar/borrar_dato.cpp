@@ -7,26 +7,10 @@
 
 namespace formkit {
 
-borrar_dato::borrar_dato(core::entorno& e, QWidget* padre) : QFrame(padre), e_(e) {
-    setObjectName(QStringLiteral("borrar_dato"));
-    Image1 = cuadro_imagen(this, QStringLiteral("Image1"), QStringLiteral("borrar.png"));
-    Command1 = boton_transparente(this);
-    connect(Command1, &QPushButton::clicked, this, &borrar_dato::pulsa);
-    resize(24, 24);
-}
+borrar_dato::borrar_dato(core::entorno& e, QWidget* padre)
+    : boton_dato(e, QStringLiteral("borrar_dato"), QStringLiteral("borrar.png"), padre) {}
 
-void borrar_dato::resizeEvent(QResizeEvent* ev) {
-    QFrame::resizeEvent(ev);
-    Image1->setGeometry(rect());
-    Command1->setGeometry(rect());
-    Command1->raise();
-}
-
-void borrar_dato::pulsa() {
-    if (otra_accion) {
-        otra_accion();
-        return;
-    }
+void borrar_dato::actua() {
     // The current row as the expressions see it: a table at its end, or
     // not open, has none, and then nothing is asked.
     auto fila = core::expr::fila_de_alias::abrir(e_, elarchivo);

@@ -47,6 +47,10 @@ void busca::arma() {
     lista->verticalHeader()->hide();
     lista->installEventFilter(this);
     connect(lista, &QTableView::clicked, this, &busca::al_clic);
+    // The view reports the second click of a double click only as this.
+    connect(lista, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
+        if (i.isValid()) al_enter();
+    });
     seleccionar = new QPushButton(QStringLiteral("&Seleccionar"), cuerpo());
     seleccionar->setObjectName(QStringLiteral("seleccionar"));
     // Enter belongs to the grid, not to a default button.
@@ -92,7 +96,7 @@ void busca::primera_fila() {
 }
 
 void busca::al_clic(const QModelIndex& i) {
-    if (!i.isValid()) return;
+    if (!i.isValid() || !isVisible()) return;
     auto cierra_ya = modelo_.captura(i.row());
     if (!cierra_ya) {
         avisa(cierra_ya.error());
@@ -103,7 +107,7 @@ void busca::al_clic(const QModelIndex& i) {
 
 void busca::al_enter() {
     const QModelIndex i = lista->currentIndex();
-    if (!i.isValid()) return;
+    if (!i.isValid() || !isVisible()) return;
     if (auto h = modelo_.elige(i.row()); !h) {
         avisa(h.error());
         return;

@@ -7,20 +7,8 @@
 
 namespace formkit {
 
-buscar_dato::buscar_dato(core::entorno& e, QWidget* padre) : QFrame(padre), e_(e) {
-    setObjectName(QStringLiteral("buscar_dato"));
-    Image1 = cuadro_imagen(this, QStringLiteral("Image1"), QStringLiteral("nuevo.png"));
-    Command1 = boton_transparente(this);
-    connect(Command1, &QPushButton::clicked, this, &buscar_dato::pulsa);
-    resize(24, 24);
-}
-
-void buscar_dato::resizeEvent(QResizeEvent* ev) {
-    QFrame::resizeEvent(ev);
-    Image1->setGeometry(rect());
-    Command1->setGeometry(rect());
-    Command1->raise();
-}
+buscar_dato::buscar_dato(core::entorno& e, QWidget* padre)
+    : boton_dato(e, QStringLiteral("buscar_dato"), QStringLiteral("nuevo.png"), padre) {}
 
 QString buscar_dato::etiqueta() const {
     // Values go in as they are; none may hold a closing bracket.
@@ -34,11 +22,7 @@ QString buscar_dato::etiqueta() const {
     return t;
 }
 
-void buscar_dato::pulsa() {
-    if (otra_accion) {
-        otra_accion();
-        return;
-    }
+void buscar_dato::actua() {
     e_.datos.seleccionar(elarchivo);
     core::valor elegido;
     auto abrir = [&] { elegido = abre_busca(e_, etiqueta(), window()); };

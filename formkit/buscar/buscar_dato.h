@@ -3,16 +3,11 @@
 // of its properties, and writes the value that comes back into the
 // window's control named by camporetorno; leaving without a choice
 // empties that control.
-#include <QFrame>
-#include <QLabel>
-#include <QPushButton>
-#include <functional>
-
-#include "core/entorno.h"
+#include "formkit/buscar/boton_dato.h"
 
 namespace formkit {
 
-class buscar_dato : public QFrame {
+class buscar_dato : public boton_dato {
     Q_OBJECT
 public:
     explicit buscar_dato(core::entorno& e, QWidget* padre = nullptr);
@@ -29,18 +24,9 @@ public:
 
     // The tag string, its pieces in their fixed order, FILTRO "verdad".
     QString etiqueta() const;
-    void pulsa();
-    // A window's own click action in place of the pick.
-    std::function<void()> otra_accion;
-
-    QLabel* Image1;
-    QPushButton* Command1;
 
 protected:
-    void resizeEvent(QResizeEvent* e) override;
-
-private:
-    core::entorno& e_;
+    void actua() override;
 };
 
 }  // namespace formkit

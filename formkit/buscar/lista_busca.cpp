@@ -86,7 +86,8 @@ QString lista_busca::muestra(const columna_busca& c, const core::valor& crudo) c
     switch (v.tipo()) {
     case core::tipo_valor::texto: return core::recorta_derecha(v.texto());
     case core::tipo_valor::numero:
-        if (c.monto) return core::expr::transformar(v, constantes().xpic1);
+        // The picture pads to its width; the column aligns the figures.
+        if (c.monto) return core::expr::transformar(v, constantes().xpic1).trimmed();
         return QString::number(v.numero(), 'f', c.def.decimales);
     case core::tipo_valor::fecha: return core::fecha_dma(v.fecha());
     default: return v.mostrar();

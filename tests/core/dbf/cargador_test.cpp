@@ -127,6 +127,10 @@ TEST_F(cargador, borrados_no_son_filas_y_los_numeros_se_conservan) {
     ASSERT_TRUE(core::cargar_dbf_en_temporal(db, ruta, QStringLiteral("b")).ok());
     EXPECT_EQ(texto(QStringLiteral("SELECT group_concat(recno || cod, ',') FROM (SELECT * FROM temp.b ORDER BY recno)")),
               QStringLiteral("1UNO,3TRE"));
+    // The import shows how many records the file holds, deleted ones too.
+    auto n = core::registros_dbf(ruta);
+    ASSERT_TRUE(n.ok());
+    EXPECT_EQ(n.valor(), 4u);
 }
 
 TEST_F(cargador, texto_acentuado_en_cada_pagina_de_codigos) {

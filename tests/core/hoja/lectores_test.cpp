@@ -2,6 +2,8 @@
 // formats, sheet choice, and workbooks that are not what they say.
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "core/hoja/hoja.h"
 #include "tests/core/hoja/fabrica_hoja.h"
 
@@ -215,6 +217,49 @@ TEST(xls, libros_malos_dan_mensaje_con_el_nombre) {
         EXPECT_TRUE(h.error().mensaje.contains(QString::fromUtf8(c.dice))) << h.error().mensaje.toStdString();
         EXPECT_TRUE(h.error().mensaje.contains(QLatin1String("malo.xls"))) << h.error().mensaje.toStdString();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A sheet large enough to be read in pieces gives what one reading gives,
+// also when a row without its number follows a cut.
+TEST(xlsx, una_hoja_grande_leida_por_partes) {
+  for (const bool con_filas_sin_numero : {false, true}) {
+    SCOPED_TRACE(con_filas_sin_numero);
+    const std::string relleno(60, 'x');
+    std::string filas;
+    const int total = 160000;
+    for (int r = 1; r <= total; ++r) {
+        const std::string n = std::to_string(r);
+        const bool sin_numero = con_filas_sin_numero && r % 40000 == 1 && r > 1;
+        filas += (sin_numero ? std::string("<row>") : "<row r=\"" + n + "\">") + "<c t=\"inlineStr\"><is><t>" + relleno + "</t></is></c>" +
+                 "<c r=\"B" + n + "\" t=\"s\"><v>" + std::to_string(r % 3) + "</v></c><c r=\"C" + n + "\"><v>" + n + "</v></c></row>";
+    }
+    ASSERT_GT(filas.size(), 9u << 20);
+    auto h = core::leer_libro(prueba::xlsx_de({{"H", "worksheets/sheet1.xml", filas}}, {"a", "b", "c"}), QStringLiteral("g.xlsx"));
+    ASSERT_TRUE(h.ok()) << h.error().mensaje.toStdString();
+    EXPECT_EQ(h.valor().ultima_fila, total);
+    EXPECT_EQ(h.valor().filas.size(), static_cast<size_t>(total));
+    for (const int r : {1, 40000, 40001, 80001, 123457, total}) {
+        SCOPED_TRACE(r);
+        ASSERT_NE(h.valor().en(r, 3), nullptr);
+        EXPECT_EQ(h.valor().en(r, 3)->numero, r);
+        EXPECT_EQ(h.valor().en(r, 2)->texto.toStdString(), std::string(1, static_cast<char>('a' + r % 3)));
+        EXPECT_EQ(h.valor().en(r, 1)->texto.size(), 60);
+    }
+  }
+}
+
+// Found by fuzzing: a compound file whose directory is broken. libgsf
+// leaks a few bytes on it; we answer with a message.
+TEST(xls, directorio_roto) {
+    QFile f(QStringLiteral(TARVO_FUENTE "/tests/core/hoja/casos/directorio_roto.xls"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    auto h = core::leer_libro(f.readAll(), QStringLiteral("roto.xls"));
+    ASSERT_FALSE(h.ok());
+    EXPECT_TRUE(h.error().mensaje.contains(QLatin1String("roto.xls")));
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+#include "formkit/buscar/boton_dato.h"
+
+#include "formkit/kit.h"
+
+namespace formkit {
+
+boton_dato::boton_dato(core::entorno& e, const QString& nombre, const QString& imagen, QWidget* padre)
+    : QFrame(padre), e_(e) {
+    setObjectName(nombre);
+    Image1 = cuadro_imagen(this, QStringLiteral("Image1"), imagen);
+    Command1 = boton_transparente(this);
+    connect(Command1, &QPushButton::clicked, this, &boton_dato::pulsa);
+    resize(24, 24);
+}
+
+void boton_dato::pulsa() {
+    if (otra_accion) otra_accion();
+    else actua();
+}
+
+void boton_dato::resizeEvent(QResizeEvent* ev) {
+    QFrame::resizeEvent(ev);
+    Image1->setGeometry(rect());
+    Command1->setGeometry(rect());
+    Command1->raise();
+}
+
+}  // namespace formkit

@@ -1,0 +1,31 @@
+#pragma once
+// What the pick and delete buttons share: a picture filled by a
+// transparent button, configured through properties, whose click a window
+// may replace with its own action.
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <functional>
+
+#include "core/entorno.h"
+
+namespace formkit {
+
+class boton_dato : public QFrame {
+    Q_OBJECT
+public:
+    // The click: the window's own action when it gave one, else actua().
+    void pulsa();
+    std::function<void()> otra_accion;
+
+    QLabel* Image1;
+    QPushButton* Command1;
+
+protected:
+    boton_dato(core::entorno& e, const QString& nombre, const QString& imagen, QWidget* padre);
+    virtual void actua() = 0;
+    void resizeEvent(QResizeEvent* e) override;
+    core::entorno& e_;
+};
+
+}  // namespace formkit
