@@ -54,12 +54,12 @@ void entra1::etapa() {
     if (n == 1) {
         g.c_automatico = QFileInfo::exists(ctx_.e.datos.carpeta_programa() + QStringLiteral("kwauto.kwk"));
         texto->hide();
+        // Children of this window, gone with it: a stage window may close
+        // from a timer inside a message's own event loop.
         auto* carga = new entra2(ctx_, this);
-        carga->setAttribute(Qt::WA_DeleteOnClose);
         carga->open();
     } else if (n == 2) {
         auto* login = new seguridad(ctx_, this);
-        login->setAttribute(Qt::WA_DeleteOnClose);
         login->open();
     } else if (n >= 4) {
         reloj_etapa->stop();

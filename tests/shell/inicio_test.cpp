@@ -173,6 +173,19 @@ TEST(inicio, linea_de_estado) {
     EXPECT_TRUE(shell::linea_estado(g).startsWith(QStringLiteral("{ Estacion: CAJA (007) } - { ")));
 }
 
+TEST(inicio, restaurar_lleva_a_1024_por_620_y_recoloca) {
+    banco b;
+    principal p(b);
+    QTest::mouseClick(p.v.tira->Image2, Qt::LeftButton);
+    EXPECT_EQ(p.v.size(), QSize(1024, 620));
+    EXPECT_EQ(p.v.pie->geometry(), QRect(0, 620 - p.v.pie->height(), 1024, p.v.pie->height()));
+    EXPECT_EQ(p.v.estado->geometry().bottom() + 1, p.v.pie->y());
+    EXPECT_EQ(p.v.banner->width(), 1024);
+    EXPECT_EQ(p.v.menu->x(), (1024 - p.v.menu->width()) / 2);
+    EXPECT_EQ(b.e->g.c_anchoventana, 1024);
+    EXPECT_EQ(b.e->g.c_altoventana, 620);
+}
+
 TEST(inicio, reloj_de_12_horas) {
     EXPECT_EQ(shell::hora_12(QTime(0, 5)), QStringLiteral("12:05"));
     EXPECT_EQ(shell::hora_12(QTime(9, 30)), QStringLiteral("09:30"));
