@@ -11,8 +11,13 @@
 #include "core/expr/ambito.h"
 #include "core/expr/arbol.h"
 #include "core/expr/formato.h"
+#include "core/expr/agregados.h"
+#include "core/expr/fuentes.h"
 #include "core/expr/obtener.h"
 #include "core/expr/rutinas_programa.h"
+#include "core/soporte/correo.h"
+#include "core/soporte/lectores.h"
+#include "core/soporte/respaldo.h"
 #include "core/tasas.h"
 
 namespace core::expr {
@@ -106,6 +111,13 @@ const funcion tabla[] = {
     {"left", "TN", [](const llamada& l) -> resultado<valor> { return valor(t(l, 0).left(std::max(0, entero(n(l, 1))))); }, false},
     {"right", "TN", [](const llamada& l) -> resultado<valor> { return valor(t(l, 0).right(std::max(0, entero(n(l, 1))))); }, false},
     {"f_obtener", "TT*T*", f_obtener_expr, false},
+    {"f_obtener_condicion", "TTTT*", f_obtener_condicion_expr, false},
+    {"f_obtener_valor", "TT*T*", f_obtener_valor_expr, false},
+    {"f_valor_condicion", "TTT*", f_valor_condicion_expr, false},
+    {"f_elmayor", "TT*|TL", f_elmayor_expr, false},
+    {"f_sumar", "TTT", f_sumar_expr, false},
+    {"f_cuenta", "TTT", f_cuenta_expr, false},
+    {"f_obtener_registro", "T", f_obtener_registro_expr, false},
     {"recno", "|T", [](const llamada& l) -> resultado<valor> {
          return valor(static_cast<double>(l.am.recno(l.hay(0) ? t(l, 0) : QString())));
      }, false},
@@ -184,6 +196,41 @@ const funcion tabla[] = {
     {"f_mes", "*", [](const llamada& l) -> resultado<valor> { return valor(f_mes(l.args[0].fecha())); }, true},
     {"f_fecha", "D", [](const llamada& l) -> resultado<valor> { return valor(f_fecha(d(l, 0))); }, true},
     {"f_nivel", "TN", [](const llamada& l) -> resultado<valor> { return valor(f_nivel(t(l, 0), entero(n(l, 1)))); }, true},
+    {"f_ctapa", "T", [](const llamada& l) -> resultado<valor> { return valor(f_ctapa(t(l, 0))); }, false},
+    {"f_contar", "TT", [](const llamada& l) -> resultado<valor> { return valor(f_contar(t(l, 0), t(l, 1))); }, false},
+    {"f_elmenor", "**", [](const llamada& l) -> resultado<valor> {
+         if (l.args[0].tipo() != l.args[1].tipo()) return l.error(QStringLiteral("los argumentos deben ser del mismo tipo"));
+         return f_elmenor(l.args[0], l.args[1]);
+     }, false},
+    // Readers of the support library: they read tables, never write them.
+    {"f_loscampos", "T", [](const llamada& l) -> resultado<valor> {
+         auto e = programa(l);
+         if (!e) return e.error();
+         return valor(f_loscampos(*e.valor(), t(l, 0)));
+     }, false},
+    {"f_dato", "TT", [](const llamada& l) -> resultado<valor> {
+         auto e = programa(l);
+         if (!e) return e.error();
+         // Evaluated by this scope's child, so the nesting limit still holds.
+         auto evalua = [&l, e](const QString& alias, const QString& texto) -> resultado<valor> {
+             auto f = fila_de_alias::abrir(*e.valor(), alias);
+             if (!f) return f.error();
+             ambito hijo(l.am, alias, *f.valor());
+             return hijo.evaluar(texto);
+         };
+         return f_dato(*e.valor(), t(l, 0), t(l, 1), evalua);
+     }, false},
+    {"f_ubicar_registro", "TT*", [](const llamada& l) -> resultado<valor> {
+         auto e = programa(l);
+         if (!e) return e.error();
+         return valor(f_ubicar_registro(*e.valor(), t(l, 0), t(l, 1), l.args[2]));
+     }, false},
+    {"validarcuentaemail", "T", [](const llamada& l) -> resultado<valor> { return valor(ValidarCuentaEmail(t(l, 0))); }, false},
+    {"f_stod", "T", [](const llamada& l) -> resultado<valor> {
+         auto e = programa(l);
+         if (!e) return e.error();
+         return valor(f_stod(*e.valor(), t(l, 0)));
+     }, false},
 };
 
 QString nombre_clase(QChar k) {

@@ -100,10 +100,11 @@ TEST(funciones, rutinas_de_niveles_y_meses) {
     EXPECT_EQ(core::f_mes(QDate(2024, 12, 1)), QStringLiteral("DICIEMBRE"));
 }
 
-// Nothing in the list writes, opens a file or runs a command: the list is
-// closed and these names are not in it.
+// Nothing in the list writes, opens a file, sends or runs a command: the
+// list is closed and these names are not in it.
 TEST(funciones, la_lista_es_cerrada) {
-    for (const char* nombre : {"fopen", "run", "execscript", "evaluate", "sys", "strtofile", "delete", "replace"}) {
+    for (const char* nombre : {"fopen", "run", "execscript", "evaluate", "sys", "strtofile", "delete", "replace",
+                               "f_remplaza", "envia_correo", "verifica_actual", "verifica_calendario"}) {
         SCOPED_TRACE(nombre);
         EXPECT_LT(core::expr::buscar_funcion(QString::fromLatin1(nombre)), 0);
     }

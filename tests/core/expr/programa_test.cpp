@@ -6,19 +6,19 @@
 
 #include "core/expr/funciones_sql.h"
 #include "core/expr/obtener.h"
-#include "tests/apoyo/instalacion_prueba.h"
 #include "tests/core/expr/apoyo_expr.h"
+#include "tests/core/expr/apoyo_programa.h"
 
 namespace {
 
 using core::valor;
 using prueba_expr::ver;
 
-class programa : public ::testing::Test {
+class programa : public prueba_expr::con_programa {
 protected:
     void SetUp() override {
-        e = ins.arrancar(srv);
-        ASSERT_TRUE(e);
+        con_programa::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(e->datos.abrir(QStringLiteral("cuenta")));
         // Record order differs from code order on purpose.
         sql("INSERT INTO cuenta (codigo, nombre) VALUES ('1.1.02', 'Bancos'), ('1.', 'Activo'), "
@@ -26,15 +26,7 @@ protected:
         e->datos.f_cerrar(QStringLiteral("cuenta"));
         srv.limpiar();
     }
-    void sql(const char* texto) {
-        auto h = e->datos.db().ejecuta(QString::fromUtf8(texto));
-        ASSERT_TRUE(h.ok()) << h.error().detalle.toStdString();
-    }
     core::resultado<valor> eval(core::expr::ambito& am, const char* texto) { return am.evaluar(QString::fromUtf8(texto)); }
-
-    prueba::instalacion_prueba ins;
-    core::servicios_guion srv;
-    std::unique_ptr<core::entorno> e;
 };
 
 TEST_F(programa, f_obtener_en_orden_de_clave_hasta_el_menor) {
@@ -61,10 +53,9 @@ TEST_F(programa, f_obtener_en_orden_de_clave_hasta_el_menor) {
         return eval(am, t);
     });
     // Windows reach the same look-up without writing a text.
-    auto r = core::f_obtener(*e, QStringLiteral("cuenta"), QStringLiteral("codigo"), valor("1.1.0"),
-                             QStringLiteral("RTRIM(nombre)"), valor(""));
-    ASSERT_TRUE(r.ok()) << ver(r);
-    EXPECT_EQ(r.valor(), valor("Caja"));
+    EXPECT_EQ(core::f_obtener(*e, QStringLiteral("cuenta"), QStringLiteral("codigo"), valor("1.1.0"),
+                              QStringLiteral("RTRIM(nombre)"), valor("")),
+              valor("Caja"));
     EXPECT_TRUE(srv.vistos().empty());
 }
 
@@ -100,29 +91,35 @@ TEST_F(programa, alias_abiertos_y_busqueda_en_ar1) {
     EXPECT_EQ(otra.error().lugar, QStringLiteral("posición 1"));
 }
 
+// A path is refused before anything opens; a table that cannot be opened
+// gives abrir's boxes and the default; a value of the wrong kind goes to the
+// error box, then gives the default.
 TEST_F(programa, f_obtener_no_abre_rutas_y_avisa_si_no_puede_abrir) {
     core::expr::ambito am(*e);
-    auto ruta = eval(am, "F_OBTENER('../../sistema/tablas', 'x', '', 'x', 0)");
-    ASSERT_FALSE(ruta.ok());
-    EXPECT_TRUE(srv.vistos().empty());
+    EXPECT_EQ(ver(eval(am, "F_OBTENER('../../sistema/tablas', 'x', '', 'x', -1)")), "-1.00");
+    EXPECT_FALSE(srv.vio(QStringLiteral("Error abriendo el archivo")));
+    EXPECT_TRUE(srv.vio(QStringLiteral("nombre de tabla no válido")));
+    srv.limpiar();
 
-    auto ausente = eval(am, "F_OBTENER('tabla_sin_plantilla', 'x', '', 'x', 0)");
-    ASSERT_FALSE(ausente.ok());
-    EXPECT_EQ(ausente.error().clase, core::clase_fallo::expresion);
+    EXPECT_EQ(ver(eval(am, "F_OBTENER('tabla_sin_plantilla', 'x', '', 'x', 'nada')")), "nada");
     EXPECT_TRUE(srv.vio(QStringLiteral("Error abriendo el archivo")));
+    EXPECT_FALSE(srv.vio(QStringLiteral("TOME NOTA")));
+    srv.limpiar();
 
-    auto tipo = eval(am, "F_OBTENER('cuenta', 'codigo', 5, 'nombre', 0)");
-    ASSERT_FALSE(tipo.ok());
-    EXPECT_TRUE(tipo.error().mensaje.contains(QStringLiteral("no es del tipo"))) << tipo.error().mensaje.toStdString();
+    EXPECT_EQ(ver(eval(am, "F_OBTENER('cuenta', 'codigo', 5, 'nombre', 'x')")), "x");
+    ASSERT_EQ(srv.vistos().size(), 1u);
+    EXPECT_EQ(srv.vistos()[0].titulo, QStringLiteral("TOME NOTA POR FAVOR"));
+    EXPECT_TRUE(srv.vio(QStringLiteral("no es del tipo"))) << srv.textos().join(QLatin1Char('|')).toStdString();
 }
 
-// A text that looks itself up through a global stops instead of recursing.
+// A text that looks itself up through a global stops instead of recursing:
+// the deepest look-up reports it once and the rest go on with the default.
 TEST_F(programa, busquedas_anidadas_tienen_limite) {
     e->g.escribir(QStringLiteral("xcondicion1"), valor("F_OBTENER('cuenta', 'codigo', '', xcondicion1, 0)"));
     core::expr::ambito am(*e);
-    auto r = eval(am, "F_OBTENER('cuenta', 'codigo', '', xcondicion1, 0)");
-    ASSERT_FALSE(r.ok());
-    EXPECT_TRUE(r.error().mensaje.contains(QStringLiteral("anidadas"))) << r.error().mensaje.toStdString();
+    EXPECT_EQ(ver(eval(am, "F_OBTENER('cuenta', 'codigo', '', xcondicion1, 0)")), "0.00");
+    ASSERT_EQ(srv.vistos().size(), 1u);
+    EXPECT_TRUE(srv.vio(QStringLiteral("anidadas"))) << srv.textos().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(programa, formula_de_precio) {
