@@ -34,4 +34,16 @@ private:
     QPointer<QWidget> padre_;
 };
 
+// The two wrappers every window calls: a message (closing by itself after
+// the given seconds; 0 waits for the user) and a question that runs its
+// statements on consent.
+inline bool f_mmm(servicios_ventanas& s, const QString& texto = QStringLiteral("Verifique la información"),
+                  double segundos = 0) {
+    return s.mensaje(texto, segundos);
+}
+inline int f_ooo(servicios_ventanas& s, const QString& pregunta, acciones elmacro = {}, const QString& leyenda = {},
+                 core::conexion* db = nullptr) {
+    return s.opcion(pregunta, leyenda, std::move(elmacro), db);
+}
+
 }  // namespace formkit

@@ -7,6 +7,7 @@
 #include "formkit/kit.h"
 #include "formkit/mensaje.h"
 #include "formkit/mensaje01.h"
+#include "formkit/servicios_ventanas.h"
 #include "tests/formkit/apoyo_kit.h"
 
 namespace {
@@ -197,3 +198,15 @@ TEST(aviso, vacio_muestra_solo_la_invitacion) {
 }
 
 }  // namespace
+
+TEST(mensaje, f_mmm_sin_texto_pide_verificar) {
+    QString texto;
+    prueba::cuando_abra(QStringLiteral("mensaje02"), [&](QWidget* w) {
+        auto* v = qobject_cast<formkit::ventana_mensaje*>(w);
+        if (v) texto = v->datos().texto;
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    formkit::servicios_ventanas srv;
+    EXPECT_TRUE(formkit::f_mmm(srv));
+    EXPECT_EQ(texto, QStringLiteral("Verifique la información"));
+}
