@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <sys/resource.h>
+#include <malloc.h>
 
 #include "core/base/globales.h"
 #include "core/datos/sqlite.h"
@@ -72,16 +72,14 @@ core::conexion& libro() {
     return db;
 }
 
-long rss_maxima_kb() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
+// Heap in use now, so what the pages hold can be told from what was freed.
+double heap_kb() { return static_cast<double>(mallinfo2().uordblks) / 1024.0; }
 
-core::informe::documento componer() {
+core::informe::documento componer(int n = filas) {
     static core::globales g;
     auto d = core::informe::leer_diseno(QByteArray(diseno_json));
-    auto s = libro().prepara(QStringLiteral("SELECT * FROM mayor ORDER BY recno"));
+    auto s = libro().prepara(QStringLiteral("SELECT * FROM mayor ORDER BY recno LIMIT ?"));
+    s.valor().liga(1, n);
     auto c = core::informe::cursor::de_sentencia(std::move(s).valor());
     auto ev = core::informe::evaluador_globales(g);
     auto doc = core::informe::componer(d.valor(), *c.valor(), *ev);
@@ -89,12 +87,16 @@ core::informe::documento componer() {
     return std::move(doc).valor();
 }
 
-void BM_componer_100000(benchmark::State& st) {
+// Rows given by the argument; the heap the finished pages hold is reported,
+// and it should follow the page count.
+void BM_componer(benchmark::State& st) {
     libro();
-    const long antes = rss_maxima_kb();
     size_t paginas = 0, trazos = 0;
+    double retenido = 0;
     for (auto _ : st) {
-        auto doc = componer();
+        const double antes = heap_kb();
+        auto doc = componer(static_cast<int>(st.range(0)));
+        retenido = heap_kb() - antes;
         paginas = doc.paginas.size();
         trazos = 0;
         for (const auto& p : doc.paginas) trazos += p.trazos.size();
@@ -102,10 +104,10 @@ void BM_componer_100000(benchmark::State& st) {
     }
     st.counters["paginas"] = static_cast<double>(paginas);
     st.counters["trazos"] = static_cast<double>(trazos);
-    st.counters["rss_crece_kb"] = static_cast<double>(rss_maxima_kb() - antes);
-    st.counters["kb_por_pagina"] = static_cast<double>(rss_maxima_kb() - antes) / static_cast<double>(paginas);
+    st.counters["heap_kb"] = retenido;
+    st.counters["kb_por_pagina"] = retenido / static_cast<double>(paginas);
 }
-BENCHMARK(BM_componer_100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_componer)->Arg(25000)->Arg(filas)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // What the preview does before it shows: lay out page one, then draw it.
 void BM_primera_pagina_en_vista(benchmark::State& st) {
