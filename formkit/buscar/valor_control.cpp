@@ -31,9 +31,9 @@ QString como_texto(const core::valor& v, const core::campo* c) {
     return core::recorta_derecha(t.texto());
 }
 
-core::fallo invalido(const QString& que, const core::campo& c, const QString& texto) {
-    return core::hacer_fallo(core::clase_fallo::formato, QStringLiteral("%1 %2 no es válido: %3").arg(que, c.nombre.toUpper(), texto),
-                             c.nombre);
+// plantilla: %1 the field, %2 what the box holds.
+core::fallo invalido(const QString& plantilla, const core::campo& c, const QString& texto) {
+    return core::hacer_fallo(core::clase_fallo::formato, plantilla.arg(c.nombre.toUpper(), texto), c.nombre);
 }
 
 // A typed text for the field: numbers with the screen's separators, dates
@@ -45,19 +45,19 @@ core::resultado<core::valor> desde_texto(const QString& escrito, const core::cam
         static const QRegularExpression numero(QStringLiteral(R"(^[+-]?(\d{1,3}(,\d{3})+|\d*)(\.\d*)?$)"));
         bool ok = numero.match(t).hasMatch() && t != QLatin1String(".");
         const double n = ok ? QString(t).remove(QLatin1Char(',')).toDouble(&ok) : 0;
-        if (!ok) return invalido(QStringLiteral("El número de"), c, t);
+        if (!ok) return invalido(QStringLiteral("El número de %1 no es válido: %2"), c, t);
         return core::valor_para_campo(c, core::valor(n));
     }
     if (c.tipo == core::tipo_campo::fecha) {
         const QDate f = core::desde_dma(t);
-        if (!t.isEmpty() && !f.isValid()) return invalido(QStringLiteral("La fecha de"), c, t);
+        if (!t.isEmpty() && !f.isValid()) return invalido(QStringLiteral("La fecha de %1 no es válida: %2"), c, t);
         return core::valor_para_campo(c, core::valor(f));
     }
     if (c.tipo == core::tipo_campo::logico) {
         const QString s = core::a_mayusculas(t);
         if (s.isEmpty() || s == QLatin1String("N") || s == QLatin1String("NO")) return core::valor(false);
         if (s == QLatin1String("S") || s == QLatin1String("SI")) return core::valor(true);
-        return invalido(QStringLiteral("El valor lógico de"), c, t);
+        return invalido(QStringLiteral("El valor lógico de %1 no es válido: %2"), c, t);
     }
     return core::valor_para_campo(c, core::valor(escrito));
 }
