@@ -27,7 +27,7 @@ resultado<std::optional<tabla_buscada>> tabla_de(const llamada& l, const QString
     if (auto f = l.am.fuente_de(alias, l.pos); f) {
         alias = f.valor()->alias_almacen();
         if (alias.isEmpty()) return l.error(QStringLiteral("no se puede buscar en %1").arg(nombre.trimmed().toUpper()));
-        if (modo == apertura::siempre) e->datos.seleccionar(alias);
+        if (modo == apertura::siempre) e->datos.abrir(alias);
     } else if (!nombre_tabla_valido(alias)) {
         return l.error(QStringLiteral("nombre de tabla no válido: %1").arg(nombre.trimmed()));
     } else if (modo == apertura::nunca) {

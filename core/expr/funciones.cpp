@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "core/base/fecha.h"
 #include "core/base/texto.h"
@@ -77,9 +78,13 @@ resultado<valor> extremo(const llamada& l, bool mayor) {
     return r;
 }
 
-resultado<entorno*> programa(const llamada& l) {
+// A routine of the program: it needs the program behind the text.
+template <class F>
+resultado<valor> en_programa(const llamada& l, F&& cuerpo) {
     if (!l.am.programa()) return l.error(QStringLiteral("no está disponible aquí"));
-    return l.am.programa();
+    entorno& e = *l.am.programa();
+    if constexpr (std::is_same_v<decltype(cuerpo(e)), resultado<valor>>) return cuerpo(e);
+    else return valor(cuerpo(e));
 }
 
 double val(const QString& texto) {
@@ -177,20 +182,14 @@ const funcion tabla[] = {
      }, false},
     {"empty", "*", [](const llamada& l) -> resultado<valor> { return valor(vacio(l.args[0])); }, false},
     // The program's own routines, also reachable from SQL queries.
-    {"f_cambio", "DTT", [](const llamada& l) -> resultado<valor> {
-         auto e = programa(l);
-         if (!e) return e.error();
-         return valor(f_cambio(*e.valor(), d(l, 0), t(l, 1), t(l, 2)));
+    {"f_cambio", "DTT", [](const llamada& l) {
+         return en_programa(l, [&](entorno& e) { return f_cambio(e, d(l, 0), t(l, 1), t(l, 2)); });
      }, true},
-    {"eliva", "DT", [](const llamada& l) -> resultado<valor> {
-         auto e = programa(l);
-         if (!e) return e.error();
-         return valor(eliva(*e.valor(), d(l, 0), t(l, 1)));
+    {"eliva", "DT", [](const llamada& l) {
+         return en_programa(l, [&](entorno& e) { return eliva(e, d(l, 0), t(l, 1)); });
      }, true},
-    {"f_eliva", "DT", [](const llamada& l) -> resultado<valor> {
-         auto e = programa(l);
-         if (!e) return e.error();
-         return valor(f_eliva(*e.valor(), d(l, 0), t(l, 1)));
+    {"f_eliva", "DT", [](const llamada& l) {
+         return en_programa(l, [&](entorno& e) { return f_eliva(e, d(l, 0), t(l, 1)); });
      }, true},
     {"el_mes", "*", [](const llamada& l) -> resultado<valor> { return valor(el_mes(l.args[0].fecha())); }, true},
     {"f_mes", "*", [](const llamada& l) -> resultado<valor> { return valor(f_mes(l.args[0].fecha())); }, true},
@@ -203,33 +202,27 @@ const funcion tabla[] = {
          return f_elmenor(l.args[0], l.args[1]);
      }, false},
     // Readers of the support library: they read tables, never write them.
-    {"f_loscampos", "T", [](const llamada& l) -> resultado<valor> {
-         auto e = programa(l);
-         if (!e) return e.error();
-         return valor(f_loscampos(*e.valor(), t(l, 0)));
+    {"f_loscampos", "T", [](const llamada& l) {
+         return en_programa(l, [&](entorno& e) { return f_loscampos(e, t(l, 0)); });
      }, false},
-    {"f_dato", "TT", [](const llamada& l) -> resultado<valor> {
-         auto e = programa(l);
-         if (!e) return e.error();
-         // Evaluated by this scope's child, so the nesting limit still holds.
-         auto evalua = [&l, e](const QString& alias, const QString& texto) -> resultado<valor> {
-             auto f = fila_de_alias::abrir(*e.valor(), alias);
-             if (!f) return f.error();
-             ambito hijo(l.am, alias, *f.valor());
-             return hijo.evaluar(texto);
-         };
-         return f_dato(*e.valor(), t(l, 0), t(l, 1), evalua);
+    {"f_dato", "TT", [](const llamada& l) {
+         return en_programa(l, [&](entorno& e) -> resultado<valor> {
+             // Evaluated by this scope's child, so the nesting limit still holds.
+             auto evalua = [&](const QString& alias, const QString& texto) -> resultado<valor> {
+                 auto f = fila_de_alias::abrir(e, alias);
+                 if (!f) return f.error();
+                 ambito hijo(l.am, alias, *f.valor());
+                 return hijo.evaluar(texto);
+             };
+             return f_dato(e, t(l, 0), t(l, 1), evalua);
+         });
      }, false},
-    {"f_ubicar_registro", "TT*", [](const llamada& l) -> resultado<valor> {
-         auto e = programa(l);
-         if (!e) return e.error();
-         return valor(f_ubicar_registro(*e.valor(), t(l, 0), t(l, 1), l.args[2]));
+    {"f_ubicar_registro", "TT*", [](const llamada& l) {
+         return en_programa(l, [&](entorno& e) { return f_ubicar_registro(e, t(l, 0), t(l, 1), l.args[2]); });
      }, false},
     {"validarcuentaemail", "T", [](const llamada& l) -> resultado<valor> { return valor(ValidarCuentaEmail(t(l, 0))); }, false},
-    {"f_stod", "T", [](const llamada& l) -> resultado<valor> {
-         auto e = programa(l);
-         if (!e) return e.error();
-         return valor(f_stod(*e.valor(), t(l, 0)));
+    {"f_stod", "T", [](const llamada& l) {
+         return en_programa(l, [&](entorno& e) { return f_stod(e, t(l, 0)); });
      }, false},
 };
 

@@ -122,6 +122,8 @@ TEST_F(busquedas, fallas_dan_el_defecto) {
         {"F_SUMAR('cuenta', 'no_hay', '')", valor(0.0), "NO_HAY"},
         {"F_CUENTA('cuenta', 'codigo', 'codigo + 1')", valor(0.0), "TOME NOTA"},
         {"F_OBTENER_REGISTRO('libror')", valor(0.0), "no está abierta"},
+        {"F_ELMAYOR('cuenta', '', 'd')", valor("d"), "TOME NOTA"},
+        {"F_OBTENER_CONDICION('cuenta', ' ', '', 'nombre', 'd')", valor("d"), "TOME NOTA"},
     };
     ASSERT_TRUE(e->datos.abrir(QStringLiteral("cuenta")));
     for (const falla& c : casos) {
