@@ -6,18 +6,20 @@
 #include <cstdlib>
 
 #include "app/aplicacion.h"
-#include "app/servicios_caja.h"
 #include "core/entorno.h"
 #include "core/inicio.h"
 #include "core/rutinas/errores.h"
+#include "formkit/kit.h"
+#include "formkit/servicios_ventanas.h"
 
 int main(int argc, char** argv) {
     aplicacion app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvo"));
 
-    servicios_caja srv;
+    formkit::servicios_ventanas srv;
     core::entorno e(srv);
     app.pon_entorno(&e);
+    formkit::config().g = &e.g;
     e.al_salir_total = [] { std::exit(0); };
     // A second instance ends quietly.
     bool siguio = false;
@@ -34,6 +36,7 @@ int main(int argc, char** argv) {
     capa->addWidget(empresa);
     capa->addWidget(carpeta);
     ventana.resize(640, 200);
+    srv.pon_padre(&ventana);
     ventana.show();
     const int rc = app.exec();
     e.datos.cerrar_todo();
