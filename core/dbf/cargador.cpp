@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <sqlite3.h>
 
+#include <exception>
+
 #include "core/datos/sqlite.h"
 
 namespace core {
@@ -64,6 +66,8 @@ QString defecto_de(const campo_dbf& c, bool visual) {
     }
 }
 
+hecho carga_archivo(conexion& db, const QString& ruta, const QString& alias, const opciones_dbf& op);
+
 hecho carga(conexion& db, const lector_dbf& lector, const QString& alias, const QString& ruta) {
     const cabecera_dbf& cab = lector.cabecera();
     QStringList columnas, definiciones, marcas;
@@ -117,6 +121,18 @@ hecho cargar_dbf_en_temporal(conexion& db, const QString& ruta, const QString& a
 }
 
 hecho cargar_dbf(conexion& db, const QString& ruta, const QString& alias, const opciones_dbf& op) {
+    // The transaction guard rolls back on the way out, so nothing stays half loaded.
+    try {
+        return carga_archivo(db, ruta, alias, op);
+    } catch (const std::exception& e) {
+        return hacer_fallo(clase_fallo::interno, QStringLiteral("No hay recursos suficientes para leer el archivo %1").arg(ruta),
+                           ruta, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+namespace {
+
+hecho carga_archivo(conexion& db, const QString& ruta, const QString& alias, const opciones_dbf& op) {
     // The alias goes into trigger texts, so only plain names are taken.
     static const QRegularExpression nombre(QStringLiteral("^[a-z0-9_]{1,60}$"));
     if (!nombre.match(alias).hasMatch())
@@ -141,6 +157,8 @@ hecho cargar_dbf(conexion& db, const QString& ruta, const QString& alias, const 
     }
     return carga(db, lector.valor(), alias, ruta);
 }
+
+}  // namespace
 
 resultado<std::uint32_t> registros_dbf(const QString& ruta) {
     archivo_mapeado archivo;

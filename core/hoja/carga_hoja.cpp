@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <exception>
 
 #include "core/datos/estructura.h"
 #include "core/datos/sqlite.h"
@@ -66,9 +67,7 @@ resultado<bool> existe(conexion& db, const QString& nombre) {
     return hay;
 }
 
-}  // namespace
-
-resultado<QString> cargar_hoja(conexion& db, const QString& ruta, QTime ahora, const std::function<void(int)>& avance) {
+resultado<QString> carga(conexion& db, const QString& ruta, QTime ahora, const std::function<void(int)>& avance) {
     if (avance) avance(0);
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly))
@@ -150,6 +149,18 @@ resultado<QString> cargar_hoja(conexion& db, const QString& ruta, QTime ahora, c
     if (auto c = tr.confirma(); !c) return c.error();
     if (avance) avance(100);
     return tabla;
+}
+
+}  // namespace
+
+resultado<QString> cargar_hoja(conexion& db, const QString& ruta, QTime ahora, const std::function<void(int)>& avance) {
+    // The transaction guard rolls back on the way out, so no table stays half made.
+    try {
+        return carga(db, ruta, ahora, avance);
+    } catch (const std::exception& e) {
+        return hacer_fallo(clase_fallo::interno, QStringLiteral("No hay recursos suficientes para leer el archivo %1").arg(ruta),
+                           ruta, QString::fromLocal8Bit(e.what()));
+    }
 }
 
 }  // namespace core

@@ -35,8 +35,9 @@ bool es_formato_fecha(int id, const QString& codigo) {
             break;  // the first section decides
         } else {
             const QChar l = c.toLower();
+            // Not "e": it is the exponent of 0.00E+00 far more often than an era year.
             if (l == QLatin1Char('d') || l == QLatin1Char('m') || l == QLatin1Char('y') || l == QLatin1Char('h') ||
-                l == QLatin1Char('s') || l == QLatin1Char('e')) {
+                l == QLatin1Char('s')) {
                 if (codigo.mid(i, 7).compare(QLatin1String("General"), Qt::CaseInsensitive) == 0) {
                     i += 6;
                     continue;

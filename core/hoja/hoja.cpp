@@ -1,6 +1,7 @@
 #include "core/hoja/hoja.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "core/hoja/lector_xls.h"
 #include "core/hoja/lector_xlsx.h"
@@ -47,8 +48,14 @@ void hoja::ordena() {
 }
 
 resultado<hoja> leer_libro(const QByteArray& datos, const QString& archivo, const QString& nombre_hoja) {
-    if (datos.startsWith("PK")) return leer_xlsx(datos, archivo, nombre_hoja);
-    if (datos.startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1"))) return leer_xls(datos, archivo, nombre_hoja);
+    // No exception leaves the readers: memory or a thread refused is a failure like any other.
+    try {
+        if (datos.startsWith("PK")) return leer_xlsx(datos, archivo, nombre_hoja);
+        if (datos.startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1"))) return leer_xls(datos, archivo, nombre_hoja);
+    } catch (const std::exception& e) {
+        return hacer_fallo(clase_fallo::interno, QStringLiteral("No hay recursos suficientes para leer el archivo %1").arg(archivo),
+                           archivo, QString::fromLocal8Bit(e.what()));
+    }
     return hacer_fallo(clase_fallo::formato, QStringLiteral("El archivo %1 no es un libro de Excel (XLS o XLSX)").arg(archivo),
                        archivo);
 }

@@ -47,19 +47,22 @@ TEST(xlsx, lee_cada_clase_de_celda) {
         "<c r=\"C1\" t=\"s\"><v>1</v></c><c r=\"D1\"><v>-12.5</v></c><c r=\"E1\" t=\"b\"><v>1</v></c>"
         "<c r=\"F1\" t=\"str\"><f>A1&amp;\"x\"</f><v>Añox</v></c><c r=\"G1\"><f>SUM(D1:D9)</f><v>150.25</v></c>"
         "<c r=\"H1\" s=\"1\"><v>45306</v></c><c r=\"I1\" s=\"2\"><v>45306.5</v></c><c r=\"J1\" t=\"e\"><v>#DIV/0!</v></c>"
-        "<c r=\"K1\" s=\"1\"/><c r=\"L1\" s=\"3\"><v>7</v></c><c r=\"M1\" t=\"b\"><f>1=2</f><v>0</v></c></row>"
+        "<c r=\"K1\" s=\"1\"/><c r=\"L1\" s=\"3\"><v>7</v></c><c r=\"M1\" t=\"b\"><f>1=2</f><v>0</v></c>"
+        "<c r=\"N1\" s=\"4\"><v>12000</v></c></row>"
         // Cells without references follow the one before.
         "<row><c><v>1</v></c><c><v>2</v></c></row>";
     const QByteArray b = prueba::xlsx_de({{"Datos", "hojas/datos.xml", datos}},
                                          {"Año", "<r><t>Rico </t></r><r><rPr/><t>texto</t></r><rPh><t>ふりがな</t></rPh>"},
                                          "<numFmt numFmtId=\"164\" formatCode=\"dd/mm/yyyy\"/>"
-                                         "<numFmt numFmtId=\"165\" formatCode=\"#,##0.00 &quot;Bs&quot;\"/>",
-                                         "<xf numFmtId=\"0\"/><xf numFmtId=\"164\"/><xf numFmtId=\"22\"/><xf numFmtId=\"165\"/>");
+                                         "<numFmt numFmtId=\"165\" formatCode=\"#,##0.00 &quot;Bs&quot;\"/>"
+                                         "<numFmt numFmtId=\"166\" formatCode=\"0.00E+00\"/>",
+                                         "<xf numFmtId=\"0\"/><xf numFmtId=\"164\"/><xf numFmtId=\"22\"/><xf numFmtId=\"165\"/>"
+                                         "<xf numFmtId=\"166\"/>");
     auto h = core::leer_libro(b, QStringLiteral("libro.xlsx"));
     ASSERT_TRUE(h.ok()) << h.error().mensaje.toStdString();
     EXPECT_EQ(h.valor().nombre, QStringLiteral("Datos"));
     EXPECT_EQ(h.valor().ultima_fila, 2);
-    EXPECT_EQ(h.valor().ultima_columna, 13);
+    EXPECT_EQ(h.valor().ultima_columna, 14);
     revisa(h.valor(), {{1, 1, celda::clase::texto, "Año", 0},
                        {1, 2, celda::clase::texto, "En línea", 0},
                        {1, 3, celda::clase::texto, "Rico texto", 0},
@@ -73,6 +76,7 @@ TEST(xlsx, lee_cada_clase_de_celda) {
                        {1, 11, celda::clase::vacia, "", 0},
                        {1, 12, celda::clase::numero, "", 7},  // "Bs" in quotes is no date
                        {1, 13, celda::clase::logico, "", 0},
+                       {1, 14, celda::clase::numero, "", 12000},  // an exponent is no date
                        {2, 1, celda::clase::numero, "", 1},
                        {2, 2, celda::clase::numero, "", 2}});
 }
