@@ -338,3 +338,37 @@ TEST(motor, fecha_hora_numero_llano_e_imagen_confinada) {
 
 }  // namespace
 }  // namespace prueba
+
+namespace prueba {
+namespace {
+
+// Ten levels keyed on ever longer prefixes of the note: a change at one
+// level closes it and every level inside it, innermost first.
+TEST(motor, diez_niveles_cierran_y_abren_en_orden) {
+    QString grupos;
+    for (int k = 1; k <= 10; ++k) {
+        if (k > 1) grupos += QLatin1Char(',');
+        grupos += QStringLiteral(R"x({"nombre": "g%1", "expresion": "SUBSTR(nota, 1, %1)",
+          "encabezado": {"alto": 1, "elementos": [{"tipo": "etiqueta", "alto": 1, "ancho": 5, "texto": "E%1"}]},
+          "pie": {"alto": 1, "elementos": [{"tipo": "etiqueta", "alto": 1, "ancho": 5, "texto": "P%1"}]}})x")
+                      .arg(k);
+    }
+    const QByteArray json = json_informe(
+        (QStringLiteral(R"x("grupos": [%1], "bandas": {"detalle": {"alto": 1, "elementos": [
+          {"tipo": "campo", "alto": 1, "ancho": 30, "expresion": "nota"}]}})x")
+             .arg(grupos))
+            .toUtf8()
+            .constData());
+    movimientos m;
+    for (const char* n : {"AAAAAAAAAA", "AAAAAAAAAB", "AAAAAAAABA"}) m.fila("A", "01", 1, n);
+    auto doc = m.componer(json);
+    ASSERT_TRUE(doc.ok()) << doc.error().mensaje.toStdString();
+    QStringList esperado;
+    for (int k = 1; k <= 10; ++k) esperado << QStringLiteral("E%1").arg(k);
+    esperado << "AAAAAAAAAA" << "P10" << "E10" << "AAAAAAAAAB" << "P10" << "P9" << "E9" << "E10" << "AAAAAAAABA";
+    for (int k = 10; k >= 1; --k) esperado << QStringLiteral("P%1").arg(k);
+    EXPECT_EQ(textos(doc.valor().paginas[0]), esperado);
+}
+
+}  // namespace
+}  // namespace prueba
