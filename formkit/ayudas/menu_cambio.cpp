@@ -33,11 +33,18 @@ const std::vector<menu_cambio::entrada>& menu_cambio::entradas() {
     return e;
 }
 
-menu_cambio::menu_cambio(core::entorno& e, servicios_ventanas& srv, QWidget* origen, const QString& c_ventanas,
-                         enlaces_cambio enlaces, QWidget* padre)
+namespace {
+const QString nombre_ventanas = QStringLiteral("c_ventanas");
+const QString nombre_cerrar_todo = QStringLiteral("sw_cerrar_todo");
+}  // namespace
+
+menu_cambio::menu_cambio(core::entorno& e, servicios_ventanas& srv, QWidget* origen, enlaces_cambio enlaces,
+                         QWidget* padre)
     : ventana(QStringLiteral("menu_cambio"), QStringLiteral("Cambiar a:"), QStringLiteral("sin-ayuda"),
               clase_barra::normal, padre),
-      e_(e), srv_(srv), origen_(origen), c_ventanas_(c_ventanas), enlaces_(std::move(enlaces)) {
+      e_(e), srv_(srv), origen_(origen), enlaces_(std::move(enlaces)) {
+    c_ventanas_ = e_.g.leer(nombre_ventanas).value_or(core::valor(QString())).texto();
+    e_.g.escribir(nombre_cerrar_todo, core::valor(false));
     pinta(cuerpo(), Qt::black, Qt::white);
     cuerpo()->setStyleSheet(QStringLiteral("QPushButton { text-align: left; background: transparent; color: white; }"
                                            "QPushButton:hover { background: white; color: black; }"));
@@ -75,13 +82,17 @@ menu_cambio::menu_cambio(core::entorno& e, servicios_ventanas& srv, QWidget* ori
     resize(260, 360);
 }
 
+bool menu_cambio::sw_cerrar_todo() const {
+    return e_.g.leer(nombre_cerrar_todo).value_or(core::valor(false)).logico();
+}
+
 QPushButton* menu_cambio::boton(const QString& ventana) const {
     return findChild<QPushButton*>(ventana.isEmpty() ? QStringLiteral("cerrar_todo") : ventana.toLower());
 }
 
 void menu_cambio::al_elegir(const QString& nombre) {
     if (nombre.isEmpty()) {
-        cerrar_todo_ = true;
+        e_.g.escribir(nombre_cerrar_todo, core::valor(true));
         cierra();
         return;
     }

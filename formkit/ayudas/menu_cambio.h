@@ -1,8 +1,9 @@
 #pragma once
 // The window-switch menu "Cambiar a:" behind the title bars' switch button.
-// No window of the program carries that button, so nothing opens it; the
-// list of open module windows (c_ventanas) and the close-all switch
-// (sw_cerrar_todo) are the caller's, since nothing else keeps them.
+// No window of the program carries that button, so nothing opens it. The
+// list of hidden module windows (c_ventanas, which the title bar's switch
+// button adds to) and the close-all switch (sw_cerrar_todo) are declared
+// globals, kept by name.
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -39,11 +40,11 @@ public:
     };
     static const std::vector<entrada>& entradas();
 
-    menu_cambio(core::entorno& e, servicios_ventanas& srv, QWidget* origen, const QString& c_ventanas,
-                enlaces_cambio enlaces = {}, QWidget* padre = nullptr);
+    menu_cambio(core::entorno& e, servicios_ventanas& srv, QWidget* origen, enlaces_cambio enlaces = {},
+                QWidget* padre = nullptr);
 
     const QString& elegido() const { return elegido_; }
-    bool sw_cerrar_todo() const { return cerrar_todo_; }
+    bool sw_cerrar_todo() const;
     QPushButton* boton(const QString& ventana) const;
 
     QLineEdit* abiertas;
@@ -59,7 +60,6 @@ private:
     QString c_ventanas_;
     enlaces_cambio enlaces_;
     QString elegido_;
-    bool cerrar_todo_ = false;
 };
 
 }  // namespace formkit
