@@ -1,9 +1,5 @@
 // The program: starts in the current folder, which is its program folder.
 #include <QDir>
-#include <QLabel>
-#include <QVBoxLayout>
-#include <QWidget>
-#include <cstdlib>
 
 #include "app/aplicacion.h"
 #include "core/entorno.h"
@@ -11,6 +7,9 @@
 #include "core/rutinas/errores.h"
 #include "formkit/kit.h"
 #include "formkit/servicios_ventanas.h"
+#include "shell/contexto.h"
+#include "shell/entra1.h"
+#include "shell/salida2.h"
 
 int main(int argc, char** argv) {
     aplicacion app(argc, argv);
@@ -20,24 +19,16 @@ int main(int argc, char** argv) {
     core::entorno e(srv);
     app.pon_entorno(&e);
     formkit::config().g = &e.g;
-    e.al_salir_total = [] { std::exit(0); };
+    e.al_salir_total = [] { QCoreApplication::exit(0); };
+
     // A second instance ends quietly.
     bool siguio = false;
     core::guarda(e, QStringLiteral("arrancar"), [&] { siguio = core::arrancar(e, QDir::currentPath()); });
     if (!siguio) return 0;
 
-    QWidget ventana;
-    ventana.setWindowTitle(e.g.mi_programa + QStringLiteral(" ") + e.g.mi_version);
-    auto* capa = new QVBoxLayout(&ventana);
-    auto* empresa = new QLabel(e.g.zempresa, &ventana);
-    empresa->setObjectName(QStringLiteral("empresa"));
-    auto* carpeta = new QLabel(QStringLiteral("Carpeta: ") + e.datos.carpeta_instalacion(), &ventana);
-    carpeta->setObjectName(QStringLiteral("carpeta"));
-    capa->addWidget(empresa);
-    capa->addWidget(carpeta);
-    ventana.resize(640, 200);
-    srv.pon_padre(&ventana);
-    ventana.show();
+    shell::contexto ctx{e, srv, {}, 0};
+    e.al_salida = [&ctx] { shell::abre_salida(ctx, QApplication::activeWindow()); };
+    shell::arranca(ctx);
     const int rc = app.exec();
     e.datos.cerrar_todo();
     return rc;
