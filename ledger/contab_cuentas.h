@@ -1,0 +1,87 @@
+#pragma once
+// The chart window "Cuentas": the accounting chart and the budget chart on
+// two pages, with their balances over the chosen period, word search,
+// range marking, the account card, deletion, the standard chart import,
+// the copy into the budget chart and the movements of the marked accounts.
+#include <QAbstractTableModel>
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTableView>
+#include <QToolButton>
+#include <functional>
+
+#include "formkit/boton_cmd_img.h"
+#include "formkit/ventana.h"
+#include "ledger/contab_cuentas_modelo.h"
+#include "shell/contexto.h"
+
+namespace ledger {
+
+// Opens the posted-entry editor on one entry (fecha, numero) over a parent.
+using abre_asiento = std::function<void(QWidget*, QDate, const QString&)>;
+
+// The grid of one page over the model's rows; "*" is the selection column.
+class rejilla_plan : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit rejilla_plan(const contab_cuentas_modelo& m, QObject* padre = nullptr) : QAbstractTableModel(padre), m_(m) {}
+    int rowCount(const QModelIndex& p = {}) const override;
+    int columnCount(const QModelIndex& p = {}) const override;
+    QVariant data(const QModelIndex& i, int rol) const override;
+    QVariant headerData(int s, Qt::Orientation o, int rol) const override;
+    int columna_marca() const;
+    void renueva();
+    void redibuja();
+
+private:
+    const contab_cuentas_modelo& m_;
+};
+
+class contab_cuentas : public formkit::ventana {
+    Q_OBJECT
+public:
+    contab_cuentas(shell::contexto& ctx, abre_asiento asiento = {}, QWidget* padre = nullptr);
+
+    contab_cuentas_modelo& modelo() { return modelo_; }
+    void al_ganar_foco() override;
+
+    QTabBar* paginas;
+    QLineEdit* buscar;
+    QToolButton* limpiar;
+    QComboBox* periodo;
+    QTableView* lista;
+    formkit::boton_cmd_img* importar;
+    formkit::boton_cmd_img* nuevo;
+    formkit::boton_cmd_img* editar;
+    formkit::boton_cmd_img* borrar;
+    formkit::boton_cmd_img* movimiento;
+    formkit::boton_cmd_img* duplicar;
+
+    // The record number of the highlighted row, 0 when none.
+    std::int64_t actual() const;
+
+protected:
+    void recargar() override;
+
+private:
+    void al_cambiar_pagina(int i);
+    void al_clic(const QModelIndex& i);
+    void abre_ficha(bool es_nuevo);
+    void al_borrar();
+    void al_importar();
+    void al_duplicar();
+    void al_movimiento();
+    void avisa(const QString& texto);
+
+    shell::contexto& ctx_;
+    abre_asiento asiento_;
+    contab_cuentas_modelo modelo_;
+    rejilla_plan* rejilla_;
+};
+
+// Opens the chart window and returns its result, always 2.
+int abre_contab_cuentas(shell::contexto& ctx, abre_asiento asiento, QWidget* padre);
+
+}  // namespace ledger

@@ -1,0 +1,64 @@
+#pragma once
+// "Movimientos de las Cuentas": the posted lines of one account or of a
+// range of accounts, narrowed by dates, each line's entry opened in the
+// posted-entry editor.
+#include <QAbstractTableModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include "formkit/boton_fecha.h"
+#include "formkit/ventana.h"
+#include "ledger/contab_cuentas.h"
+#include "ledger/contab_cuentas_detalle_modelo.h"
+#include "shell/contexto.h"
+
+namespace ledger {
+
+class rejilla_mov : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit rejilla_mov(const contab_cuentas_detalle_modelo& m, QObject* padre = nullptr)
+        : QAbstractTableModel(padre), m_(m) {}
+    int rowCount(const QModelIndex& p = {}) const override;
+    int columnCount(const QModelIndex& p = {}) const override;
+    QVariant data(const QModelIndex& i, int rol) const override;
+    QVariant headerData(int s, Qt::Orientation o, int rol) const override;
+    void renueva();
+
+private:
+    const contab_cuentas_detalle_modelo& m_;
+};
+
+class contab_cuentas_detalle : public formkit::ventana {
+    Q_OBJECT
+public:
+    // The first and the last code of the range, either possibly empty.
+    // asiento opens the posted-entry editor; the list reloads after it.
+    contab_cuentas_detalle(shell::contexto& ctx, const QString& codigo1, const QString& codigo2,
+                           abre_asiento asiento, QWidget* padre = nullptr);
+
+    contab_cuentas_detalle_modelo& modelo() { return modelo_; }
+    void al_ganar_foco() override;
+    void editar_asiento();
+
+    QTableView* lista;
+    QLineEdit* desde;
+    QLineEdit* hasta;
+    formkit::boton_fecha* calendario_desde;
+    formkit::boton_fecha* calendario_hasta;
+    QLineEdit* cuenta;
+    QPushButton* editar;
+
+protected:
+    void recargar() override;
+
+private:
+    void muestra_cuenta();
+    shell::contexto& ctx_;
+    abre_asiento asiento_;
+    contab_cuentas_detalle_modelo modelo_;
+    rejilla_mov* rejilla_;
+};
+
+}  // namespace ledger
