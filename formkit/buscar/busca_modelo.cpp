@@ -135,7 +135,9 @@ core::hecho busca_modelo::construye_copia() {
             am_->modo = core::expr::modo_texto::sin_blancos_finales;
             auto b = am_->evaluar(buscando.valor());
             if (!b) return falla(QStringLiteral("El texto de búsqueda falló: %1").arg(b.error().mensaje), b.error().lugar);
-            texto = b.valor().es_texto() ? b.valor().texto() : b.valor().mostrar();
+            // The typed text is trimmed, so the blanks that end the text can
+            // match nothing; without them a search reads a third as much.
+            texto = core::recorta_derecha(b.valor().es_texto() ? b.valor().texto() : b.valor().mostrar());
         }
         ins.reinicia();
         ins.liga(1, ++n).liga(2, fila_->recno()).liga(3, texto);
