@@ -5,7 +5,6 @@
 #include "core/base/texto.h"
 #include "core/entorno.h"
 #include "core/expr/arbol.h"
-#include "core/rutinas/errores.h"
 
 namespace core::expr {
 
@@ -187,18 +186,6 @@ resultado<std::int64_t> primera_fila(filas_de_tabla& f, const filtro_sql& filtro
     });
     if (!h) return h.error();
     return hallado;
-}
-
-resultado<valor> informa(const llamada& l, const fallo& f, const valor& defecto) {
-    entorno* e = l.am.programa();
-    if (!e) return f;
-    error_ejecucion err;
-    err.numero = error_de_texto;
-    err.mensaje = f.mensaje;
-    err.linea_fuente = f.lugar;
-    err.rutina = QString::fromLatin1(l.nombre).toUpper();
-    errHandler(*e, err, e->datos.seleccionado());
-    return defecto;
 }
 
 }  // namespace core::expr

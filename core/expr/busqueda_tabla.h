@@ -82,7 +82,8 @@ private:
 // The first row in order that meets cumple; with ordenar, every row that
 // meets it is ranked by that text instead (lowest first, or highest with
 // mayor; ties in record order). 0 when none.
-resultado<std::int64_t> primera_fila(filas_de_tabla& f, const filtro_sql& filtro, const QString& orden, const std::function<resultado<bool>()>& cumple,
+resultado<std::int64_t> primera_fila(filas_de_tabla& f, const filtro_sql& filtro, const QString& orden,
+                                     const std::function<resultado<bool>()>& cumple,
                                      const expresion* ordenar = nullptr, bool mayor = false);
 
 // A look-up's fault goes to the error box; the look-up then answers with
