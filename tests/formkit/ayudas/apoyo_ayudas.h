@@ -39,6 +39,12 @@ public:
         anota({}, texto);
         return true;
     }
+    int opcion(const QString& pregunta, const QString&, formkit::acciones, core::conexion*) override {
+        anota({}, pregunta);
+        const bool si = !consentir.empty() && consentir.front();
+        if (!consentir.empty()) consentir.pop_front();
+        return si ? 1 : 0;
+    }
     void anota(const QString& titulo, const QString& texto) {
         titulos << titulo;
         textos << texto;
@@ -47,6 +53,7 @@ public:
     QStringList titulos;
     QStringList textos;
     std::deque<core::respuesta> respuestas;
+    std::deque<bool> consentir;
 };
 
 // A program started in a fresh installation.
