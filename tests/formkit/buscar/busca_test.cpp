@@ -63,6 +63,10 @@ TEST(busca, una_rafaga_de_teclas_da_una_consulta_a_los_300_ms) {
     EXPECT_EQ(codigos(v), (QStringList{"1.1.01", "1.1.03", "2.1.01"}));
     EXPECT_EQ(l.e->g.leer(QStringLiteral("xcb1"))->texto(), QStringLiteral("CAJA"));
     EXPECT_EQ(v.lista->currentIndex().row(), 0);
+    // Back in the field, its whole text is selected, so typing replaces it.
+    v.lista->setFocus();
+    QTest::mouseClick(v.cb1, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v.cb1->selectedText() == QLatin1String("CAJA"); }));
 }
 
 TEST(busca, el_texto_tecleado_se_busca_como_valor) {
