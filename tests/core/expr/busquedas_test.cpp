@@ -193,6 +193,15 @@ TEST_F(busquedas, sumas_y_cuentas_sobre_un_alias_abierto) {
     EXPECT_EQ(core::f_obtener_registro(*e, QStringLiteral("libror")), 1);
     EXPECT_EQ(core::f_sumar(*e, QStringLiteral("libror"), QStringLiteral("monto"), {}), 12.5);
     EXPECT_EQ(recno("libror"), 1);
+
+    // In code order the last row is 2. and the first 1.; record 1 is not
+    // kept, so the alias comes back on its first row in that order.
+    ASSERT_TRUE(e->datos.abrir(QStringLiteral("cuenta"), QStringLiteral("codigo")));
+    e->datos.alias(QStringLiteral("cuenta"))->recno = 99;
+    EXPECT_EQ(core::f_obtener_registro(*e, QStringLiteral("cuenta")), 5);
+    e->datos.alias(QStringLiteral("cuenta"))->recno = 1;
+    EXPECT_EQ(core::f_cuenta(*e, QStringLiteral("cuenta"), QStringLiteral("codigo"), QStringLiteral("codigo = '1.1'")), 3);
+    EXPECT_EQ(recno("cuenta"), 2);
     EXPECT_TRUE(srv.vistos().empty()) << vistos().toStdString();
 }
 
@@ -236,6 +245,11 @@ TEST_F(busquedas, lectores_del_soporte) {
     };
     prueba_expr::comprobar(casos, [&](const char* t) { return eval(t); });
     EXPECT_TRUE(srv.vistos().empty()) << vistos().toStdString();
+
+    // F_DATO evaluates in the calling text's scope: a text that reads itself
+    // through it stops at the nesting limit with an empty answer.
+    e->g.escribir(QStringLiteral("xcondicion1"), valor("F_DATO('cuenta', xcondicion1)"));
+    EXPECT_EQ(ver(eval("F_DATO('cuenta', xcondicion1)")), "");
 }
 
 }  // namespace
