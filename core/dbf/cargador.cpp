@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <exception>
 
 #include "core/datos/sqlite.h"
@@ -87,20 +88,52 @@ hecho carga(conexion& db, const lector_dbf& lector, const QString& alias, const 
                                 .arg(tabla, ident(alias), definiciones.join(QStringLiteral(", "))));
         !h)
         return h;
-    auto st = db.prepara(QStringLiteral("INSERT INTO %1 (recno, %2) VALUES (?, %3)")
-                             .arg(tabla, columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
-    if (!st) return st.error();
-    sqlite3_stmt* s = st.valor().crudo();
-    std::vector<dato> datos;
-    for (std::uint32_t i = 0; i < cab.registros; ++i) {
-        // Deleted records are not live rows; the others keep their record number.
-        if (lector.borrado(i)) continue;
-        if (auto h = lector.lee(i, datos); !h) return h;
-        sqlite3_bind_int64(s, 1, static_cast<sqlite3_int64>(i) + 1);
-        for (size_t k = 0; k < datos.size(); ++k) liga(s, static_cast<int>(k) + 2, datos[k]);
+    // Rows go in by batches of one statement each: the per-statement work of
+    // SQLite is most of the cost of a large load.
+    const int por_fila = static_cast<int>(cab.campos.size()) + 1;
+    const int lote = std::max(1, std::min(64, 32000 / por_fila));
+    const QString fila = QStringLiteral("(?, %1)").arg(marcas.join(QStringLiteral(", ")));
+    auto insercion = [&](int filas) {
+        QStringList valores;
+        for (int k = 0; k < filas; ++k) valores << fila;
+        return db.prepara(QStringLiteral("INSERT INTO %1 (recno, %2) VALUES %3")
+                              .arg(tabla, columnas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", "))));
+    };
+    auto st_lote = insercion(lote);
+    if (!st_lote) return st_lote.error();
+    auto st_una = insercion(1);
+    if (!st_una) return st_una.error();
+    std::vector<std::vector<dato>> datos(static_cast<size_t>(lote));
+    std::vector<sqlite3_int64> numeros(static_cast<size_t>(lote));
+    int llenas = 0;
+    auto vuelca = [&](sqlite3_stmt* s) -> hecho {
         const int rc = sqlite3_step(s);
         sqlite3_reset(s);
         if (rc != SQLITE_DONE) return db.fallo_sql(ruta, rc);
+        return {};
+    };
+    sqlite3_stmt* s = st_lote.valor().crudo();
+    for (std::uint32_t i = 0; i < cab.registros; ++i) {
+        // Deleted records are not live rows; the others keep their record number.
+        if (lector.borrado(i)) continue;
+        std::vector<dato>& d = datos[static_cast<size_t>(llenas)];
+        if (auto h = lector.lee(i, d); !h) return h;
+        const int base = llenas * por_fila;
+        numeros[static_cast<size_t>(llenas)] = static_cast<sqlite3_int64>(i) + 1;
+        sqlite3_bind_int64(s, base + 1, numeros[static_cast<size_t>(llenas)]);
+        for (size_t k = 0; k < d.size(); ++k) liga(s, base + static_cast<int>(k) + 2, d[k]);
+        if (++llenas == lote) {
+            if (auto h = vuelca(s); !h) return h;
+            llenas = 0;
+        }
+    }
+    // The rows of the last, short batch, one by one.
+    sqlite3_stmt* una = st_una.valor().crudo();
+    for (int f = 0; f < llenas; ++f) {
+        sqlite3_bind_int64(una, 1, numeros[static_cast<size_t>(f)]);
+        const std::vector<dato>& d = datos[static_cast<size_t>(f)];
+        for (size_t k = 0; k < d.size(); ++k) liga(una, static_cast<int>(k) + 2, d[k]);
+        if (auto h = vuelca(una); !h) return h;
     }
     // Nothing written here would reach the file: refuse every write, in Spanish.
     const QString aviso = QStringLiteral("La tabla %1 viene de un archivo externo y no se puede modificar").arg(alias);

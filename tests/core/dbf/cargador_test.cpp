@@ -133,6 +133,29 @@ TEST_F(cargador, borrados_no_son_filas_y_los_numeros_se_conservan) {
     EXPECT_EQ(n.valor(), 4u);
 }
 
+TEST_F(cargador, muchos_registros_van_por_lotes_sin_mezclarse) {
+    // More records than one batch holds, some deleted, texts converted per row.
+    prueba::fabrica_dbt memo(false);
+    const auto b = memo.agrega("nota \xF1");
+    fabrica_dbf f(0x83, 0x03, {{"COD", 'C', 8}, {"NOMBRE", 'C', 12}, {"FECHA", 'D', 8}, {"NOTA", 'M', 10}});
+    std::vector<std::string> esperado;
+    for (int i = 1; i <= 150; ++i) {
+        const std::string n = std::to_string(i);
+        const bool borrado = i % 7 == 0;
+        const std::string dia = std::string(i % 28 + 1 < 10 ? "0" : "") + std::to_string(i % 28 + 1);
+        f.registro({"C" + n, "Ni\xF1o " + n, "202601" + dia, prueba::puntero(i % 2 ? b : 0)}, borrado);
+        if (!borrado) esperado.push_back(n + "|C" + n + "|Niño " + n + "|2026-01-" + dia + "|" + (i % 2 ? "nota ñ" : ""));
+    }
+    escribe(QStringLiteral("lotes.dbt"), memo.bytes());
+    const QString ruta = escribe(QStringLiteral("lotes.dbf"), f.bytes());
+    ASSERT_TRUE(core::cargar_dbf_en_temporal(db, ruta, QStringLiteral("lotes")).ok());
+    QStringList filas;
+    for (const std::string& e : esperado) filas << QString::fromStdString(e);
+    EXPECT_EQ(texto(QStringLiteral("SELECT group_concat(recno || '|' || cod || '|' || nombre || '|' || fecha || '|' || nota, ';') FROM "
+                                   "(SELECT * FROM temp.lotes ORDER BY recno)")),
+              filas.join(QLatin1Char(';')));
+}
+
 TEST_F(cargador, texto_acentuado_en_cada_pagina_de_codigos) {
     // "Ñoño café" as each code page writes it.
     struct caso {
@@ -178,6 +201,11 @@ TEST_F(cargador, archivo_danado_da_mensaje_y_no_carga_nada) {
         f.registro({"A", prueba::puntero(1)}).registro({"B", ""}).registro({"C", puntero});
         return f.bytes();
     };
+    auto tras_un_lote = [&] {
+        fabrica_dbf f(0x83, 0x03, {{"COD", 'C', 5}, {"NOTA", 'M', 10}});
+        for (int i = 1; i <= 200; ++i) f.registro({"R", prueba::puntero(i == 150 ? 99 : 1)});
+        return f.bytes();
+    };
     auto campo_largo = [&] {
         QByteArray x = b;
         x[32 + 16] = static_cast<char>(200);  // COD claims more than the record holds
@@ -210,6 +238,7 @@ TEST_F(cargador, archivo_danado_da_mensaje_y_no_carga_nada) {
         {"versión desconocida", QByteArray(1, '\x07') + b.mid(1), bm, "versión"},
         {"memo fuera del archivo (registro 3)", con_registro3(prueba::puntero(99)), bm, "fuera del archivo"},
         {"memo con basura (registro 3)", con_registro3("  12x     "), bm, "registro 3"},
+        {"memo fuera del archivo tras un lote", tras_un_lote(), bm, "fuera del archivo"},
         {"falta el archivo de memos", b, QByteArray(), "Falta el archivo de memos"},
         {"archivo de memos sin cabecera", b, bm.left(100), "cabecera"},
     };
