@@ -80,23 +80,17 @@ bool costo_modelo::sube(int i) {
 
 bool costo_modelo::baja(int i) { return sube(i + 1); }
 
-bool costo_modelo::alterna_porcentaje(int i) {
+bool costo_modelo::alterna(int i, bool etapa_costo::*interruptor) {
     if (i < 0 || i >= static_cast<int>(etapas_.size())) return false;
     auto& s = etapas_[static_cast<std::size_t>(i)];
-    s.porcentaje = !s.porcentaje;
+    s.*interruptor = !(s.*interruptor);
     cambiado_ = true;
     calcula();
     return true;
 }
 
-bool costo_modelo::alterna_origen(int i) {
-    if (i < 0 || i >= static_cast<int>(etapas_.size())) return false;
-    auto& s = etapas_[static_cast<std::size_t>(i)];
-    s.origen = !s.origen;
-    cambiado_ = true;
-    calcula();
-    return true;
-}
+bool costo_modelo::alterna_porcentaje(int i) { return alterna(i, &etapa_costo::porcentaje); }
+bool costo_modelo::alterna_origen(int i) { return alterna(i, &etapa_costo::origen); }
 
 bool costo_modelo::actualiza(int i, const QString& concepto, std::int64_t monto) {
     if (i < 0 || i >= static_cast<int>(etapas_.size())) return false;

@@ -40,6 +40,7 @@ public:
 private:
     void lee();
     void calcula();
+    bool alterna(int i, bool etapa_costo::*interruptor);
 
     core::entorno& e_;
     QString codigo_;
