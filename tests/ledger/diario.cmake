@@ -1,0 +1,7 @@
+# Journal: the entry tables on a real installation, then the cards.
+tarvo_prueba(prueba_diario
+  cuentas/apoyo_cuentas.cpp
+  diario/apoyo_diario.cpp
+  diario/asientos_test.cpp
+  diario/main_prueba.cpp
+  LIBS ledger Qt6::Test)

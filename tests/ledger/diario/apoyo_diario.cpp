@@ -1,0 +1,24 @@
+#include "tests/ledger/diario/apoyo_diario.h"
+
+#include "core/base/fecha.h"
+
+namespace prueba {
+
+std::int64_t pon_asiento(banco& b, const QString& numero, QDate fecha, bool actual, bool compras, bool ventas) {
+    EXPECT_TRUE(b.e->datos.abrir(QStringLiteral("libro")));
+    auto st = b.db().prepara(QStringLiteral(
+        "INSERT INTO libro (numero, fecha, nombre, actual, compras, ventas) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"));
+    EXPECT_TRUE(st.ok());
+    EXPECT_TRUE(st.valor()
+                    .liga(1, numero)
+                    .liga(2, core::fecha_iso(fecha))
+                    .liga(3, QStringLiteral("ASIENTO ") + numero)
+                    .liga(4, actual)
+                    .liga(5, compras)
+                    .liga(6, ventas)
+                    .ejecuta()
+                    .ok());
+    return b.db().ultimo_id();
+}
+
+}  // namespace prueba
