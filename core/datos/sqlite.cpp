@@ -44,23 +44,30 @@ QString texto_usuario(int codigo) {
 
 }  // namespace
 
-sentencia::sentencia(sentencia&& o) noexcept : st_(o.st_), c_(o.c_), fallo_(std::move(o.fallo_)) {
+sentencia::sentencia(sentencia&& o) noexcept
+    : st_(o.st_), c_(o.c_), guardada_(std::move(o.guardada_)), fallo_(std::move(o.fallo_)) {
     o.st_ = nullptr;
 }
 
 sentencia& sentencia::operator=(sentencia&& o) noexcept {
     if (this != &o) {
-        if (st_) sqlite3_finalize(st_);
+        suelta();
         st_ = o.st_;
         c_ = o.c_;
+        guardada_ = std::move(o.guardada_);
         fallo_ = std::move(o.fallo_);
         o.st_ = nullptr;
     }
     return *this;
 }
 
-sentencia::~sentencia() {
-    if (st_) sqlite3_finalize(st_);
+sentencia::~sentencia() { suelta(); }
+
+void sentencia::suelta() {
+    if (!st_) return;
+    if (c_ && !guardada_.isEmpty()) c_->devuelve(guardada_, st_);
+    else sqlite3_finalize(st_);
+    st_ = nullptr;
 }
 
 sentencia& sentencia::liga(int i, const QString& t) {
@@ -178,6 +185,9 @@ hecho conexion::abre(const QString& ruta) {
 }
 
 void conexion::cierra() {
+    for (auto& [sql, lista] : guardadas_)
+        for (sqlite3_stmt* st : lista) sqlite3_finalize(st);
+    guardadas_.clear();
     if (db_) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
@@ -191,6 +201,32 @@ resultado<sentencia> conexion::prepara(const QString& sql) {
     const int rc = sqlite3_prepare_v2(db_, b.constData(), static_cast<int>(b.size()), &st, nullptr);
     if (rc != SQLITE_OK) return fallo_sql(sql, rc);
     return sentencia(st, this);
+}
+
+resultado<sentencia> conexion::prepara_guardada(const QString& sql) {
+    auto it = guardadas_.find(sql);
+    if (it != guardadas_.end() && !it->second.empty()) {
+        sqlite3_stmt* st = it->second.back();
+        it->second.pop_back();
+        return sentencia(st, this, sql);
+    }
+    auto r = prepara(sql);
+    if (!r) return r;
+    sqlite3_stmt* st = r.valor().st_;
+    r.valor().st_ = nullptr;
+    return sentencia(st, this, sql);
+}
+
+void conexion::devuelve(const QString& sql, sqlite3_stmt* st) {
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    auto& lista = guardadas_[sql];
+    // A few of each text are enough; nested look-ups may hold more at once.
+    if (!db_ || lista.size() >= 4) {
+        sqlite3_finalize(st);
+        return;
+    }
+    lista.push_back(st);
 }
 
 hecho conexion::ejecuta(const QString& sql) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 #include <map>
+#include <unordered_map>
+#include <vector>
 #include <memory>
 
 #include "core/base/resultado.h"
@@ -58,9 +60,11 @@ public:
 
 private:
     friend class conexion;
-    sentencia(sqlite3_stmt* st, conexion* c) : st_(st), c_(c) {}
+    void suelta();
+    sentencia(sqlite3_stmt* st, conexion* c, QString guardada = {}) : st_(st), c_(c), guardada_(std::move(guardada)) {}
     sqlite3_stmt* st_ = nullptr;
     conexion* c_ = nullptr;
+    QString guardada_;  // the text it is kept under for reuse; empty: finalised when done
     std::unique_ptr<fallo> fallo_;
 };
 
@@ -77,6 +81,10 @@ public:
     bool abierta() const { return db_ != nullptr; }
 
     resultado<sentencia> prepara(const QString& sql);
+    // The same, but the compiled statement is kept when the sentencia ends
+    // and handed out again for the same text: for statements run per call
+    // in loops and look-ups, where compiling costs more than running.
+    resultado<sentencia> prepara_guardada(const QString& sql);
     // Runs a statement without results (or several, separated by ';' and free of values).
     hecho ejecuta(const QString& sql);
     // The first column of the first row, or a null value.
@@ -91,7 +99,11 @@ public:
     sqlite3* crudo() const { return db_; }
 
 private:
+    friend class sentencia;
+    void devuelve(const QString& sql, sqlite3_stmt* st);
+
     sqlite3* db_ = nullptr;
+    std::unordered_map<QString, std::vector<sqlite3_stmt*>> guardadas_;
 };
 
 // Every write of more than one statement runs inside one of these.

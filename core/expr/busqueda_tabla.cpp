@@ -137,7 +137,7 @@ hecho filas_de_tabla::recorrer(const filtro_sql& filtro, const QString& orden,
                                const std::function<resultado<bool>()>& cada) {
     const QString donde = filtro.donde.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filtro.donde;
     const QString por = orden.isEmpty() ? QStringLiteral("recno") : orden + QStringLiteral(", recno");
-    auto st = l_.am.programa()->datos.db().prepara(
+    auto st = l_.am.programa()->datos.db().prepara_guardada(
         QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4").arg(lista_columnas(t_.campos), t_.sql, donde, por));
     if (!st) return l_.error(st.error().mensaje);
     if (filtro.liga) filtro.liga(st.valor());
@@ -152,7 +152,7 @@ hecho filas_de_tabla::recorrer(const filtro_sql& filtro, const QString& orden,
 }
 
 hecho filas_de_tabla::cargar(std::int64_t recno) {
-    auto st = l_.am.programa()->datos.db().prepara(
+    auto st = l_.am.programa()->datos.db().prepara_guardada(
         QStringLiteral("SELECT %1 FROM %2 WHERE recno = ?1").arg(lista_columnas(t_.campos), t_.sql));
     if (!st) return l_.error(st.error().mensaje);
     st.valor().liga(1, recno);
