@@ -28,7 +28,6 @@ public:
     QPushButton* boton_menu;
     QFrame* menu;
     QTimer* pliegue;
-    bool desplegando() const { return abre_; }
 
 private:
     void alterna();

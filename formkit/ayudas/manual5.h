@@ -33,10 +33,6 @@ public:
     QString pagina;
     navegador* web;
 
-    // The connection test in flight; tests wait on it.
-    QFutureWatcher<bool>& prueba() { return prueba_; }
-    bool cargando() const { return respuesta_ != nullptr; }
-
     // Largest page the browser takes.
     static constexpr qint64 tope_pagina = 8 * 1024 * 1024;
 
