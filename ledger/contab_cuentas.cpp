@@ -89,7 +89,8 @@ contab_cuentas::contab_cuentas(shell::contexto& ctx, abre_asiento asiento, QWidg
       ctx_(ctx),
       asiento_(std::move(asiento)),
       modelo_(ctx.e),
-      rejilla_(new rejilla_plan(modelo_, this)) {
+      rejilla_(new rejilla_plan(modelo_, this)),
+      refresco_([this] { refrescar(); }, this) {
     auto* capa = new QVBoxLayout(cuerpo());
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(new QLabel(QStringLiteral("Buscar:")));
@@ -181,11 +182,25 @@ void contab_cuentas::al_ganar_foco() {
 }
 
 void contab_cuentas::recargar() {
-    auto h = modelo_.cargar(buscar->text());
+    // The list shows at once with the figures the last balance run stored;
+    // the run for the chosen period follows and refreshes them.
+    auto h = modelo_.cargar(buscar->text(), false);
     rejilla_->renueva();
     if (!modelo_.filas().empty()) lista->selectRow(modelo_.fila_de(registro));
     registro = 0;
     accion = 0;
+    if (!h) {
+        avisa(h.error().mensaje);
+        return;
+    }
+    refresco_.pide(1);
+}
+
+void contab_cuentas::refrescar() {
+    const std::int64_t elegido = actual();
+    auto h = modelo_.cargar(buscar->text(), true);
+    rejilla_->renueva();
+    if (!modelo_.filas().empty()) lista->selectRow(modelo_.fila_de(elegido));
     if (!h) avisa(h.error().mensaje);
 }
 

@@ -61,11 +61,15 @@ public:
 
     // The record number of the highlighted row, 0 when none.
     std::int64_t actual() const;
+    // A load or its balance refresh is still to come.
+    bool ocupada() { return recarga().pendiente() || refresco_.pendiente(); }
+    formkit::consulta_diferida& refresco() { return refresco_; }
 
 protected:
     void recargar() override;
 
 private:
+    void refrescar();
     void al_cambiar_pagina(int i);
     void al_clic(const QModelIndex& i);
     void abre_ficha(bool es_nuevo);
@@ -79,6 +83,7 @@ private:
     abre_asiento asiento_;
     contab_cuentas_modelo modelo_;
     rejilla_plan* rejilla_;
+    formkit::consulta_diferida refresco_;
 };
 
 // Opens the chart window and returns its result, always 2.

@@ -37,10 +37,10 @@ void contab_cuentas_modelo::pon_plan(plan p) {
     hasta_.clear();
 }
 
-core::hecho contab_cuentas_modelo::cargar(const QString& buscando) {
+core::hecho contab_cuentas_modelo::cargar(const QString& buscando, bool recalcular) {
     filas_.clear();
     const QString tabla = tabla_plan(plan_);
-    if (!core::f_saldo_cuentas(e_, tabla, campo_lineas(plan_)))
+    if (recalcular && !core::f_saldo_cuentas(e_, tabla, campo_lineas(plan_)))
         return hacer_fallo(core::clase_fallo::datos, QStringLiteral("No se pudieron calcular los saldos"), tabla);
     auto t = sql_de(e_, tabla);
     if (!t) return t.error();

@@ -40,9 +40,10 @@ public:
     void pon_plan(plan p);
     plan actual() const { return plan_; }
 
-    // The balance run over the selected period, then every account whose
-    // code and name hold all the words of buscando, in code order.
-    core::hecho cargar(const QString& buscando);
+    // Every account whose code and name hold all the words of buscando,
+    // in code order, with its stored figures; recalcular runs the balance
+    // run over the selected period first.
+    core::hecho cargar(const QString& buscando, bool recalcular = true);
     const std::vector<fila_plan>& filas() const { return filas_; }
     // The row of registro, or 0.
     int fila_de(std::int64_t registro) const;

@@ -22,7 +22,7 @@ struct ventana_plan {
     }
     void espera() {
         QTest::qWait(5);
-        QTRY_VERIFY_WITH_TIMEOUT(!v.recarga().pendiente(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!v.ocupada(), 3000);
     }
     QString celda(int fila, int col) const { return v.lista->model()->index(fila, col).data().toString(); }
     QStringList codigos() const {
