@@ -1,0 +1,30 @@
+#include "ledger/contab_cierre_sql.h"
+
+#include "core/entorno.h"
+#include "ledger/plan_cuentas.h"
+
+namespace ledger {
+
+core::hecho abre_tablas_cierre(core::entorno& e, std::initializer_list<const char*> tablas) {
+    for (const char* t : tablas)
+        if (auto r = sql_de(e, QString::fromLatin1(t)); !r) return r.error();
+    return {};
+}
+
+core::resultado<core::sentencia> consulta(core::entorno& e, const QString& sql, const std::vector<core::valor>& valores) {
+    auto st = e.datos.db().prepara(sql);
+    if (!st) return st.error();
+    int i = 1;
+    for (const core::valor& v : valores) st.valor().liga_valor(i++, v);
+    return std::move(st).valor();
+}
+
+core::hecho ejecuta_sql(core::entorno& e, const QString& sql, const std::vector<core::valor>& valores) {
+    auto st = consulta(e, sql, valores);
+    if (!st) return st.error();
+    return st.valor().ejecuta();
+}
+
+core::valor fila_id(std::int64_t registro) { return core::valor(static_cast<double>(registro)); }
+
+}  // namespace ledger

@@ -1,0 +1,29 @@
+#pragma once
+// Statements of the closing, renumbering and duplication windows: values
+// always bound, faults as results.
+#include <QString>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "core/base/resultado.h"
+#include "core/base/valor.h"
+#include "core/datos/sqlite.h"
+
+namespace core {
+struct entorno;
+}
+
+namespace ledger {
+
+// Opens the company tables named; the data layer has told the user when
+// one cannot be opened.
+core::hecho abre_tablas_cierre(core::entorno& e, std::initializer_list<const char*> tablas);
+
+core::resultado<core::sentencia> consulta(core::entorno& e, const QString& sql, const std::vector<core::valor>& valores);
+core::hecho ejecuta_sql(core::entorno& e, const QString& sql, const std::vector<core::valor>& valores);
+
+// A row id as the data layer binds numbers.
+core::valor fila_id(std::int64_t registro);
+
+}  // namespace ledger

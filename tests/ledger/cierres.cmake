@@ -1,0 +1,8 @@
+# Closings: the models on a real installation, then the windows.
+tarvo_prueba(prueba_cierres
+  cierres/apoyo_cierres.cpp
+  cierres/cierre_test.cpp
+  cierres/renumera_test.cpp
+  cierres/duplicar_test.cpp
+  ${PROJECT_SOURCE_DIR}/tests/shell/main_prueba.cpp
+  LIBS ledger Qt6::Test)
