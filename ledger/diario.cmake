@@ -1,4 +1,6 @@
 # Journal: the entry tables, the entry header card and the entry line card.
 list(APPEND fuentes_ledger
   asientos.cpp
+  contab_compro_modelo.cpp
+  contab_compro.cpp
 )

@@ -3,5 +3,6 @@ tarvo_prueba(prueba_diario
   cuentas/apoyo_cuentas.cpp
   diario/apoyo_diario.cpp
   diario/asientos_test.cpp
+  diario/compro_test.cpp
   diario/main_prueba.cpp
   LIBS ledger Qt6::Test)
