@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "core/base/fecha.h"
+#include "core/rutinas/derechos.h"
 #include "formkit/buscar/mayusculas.h"
 #include "ledger/contab_periodo_modelo.h"
 #include "ledger/periodos.h"
@@ -96,6 +97,15 @@ void contab_periodo::guardar() {
 }
 
 int abre_contab_periodo(shell::contexto& ctx, QWidget* padre) {
+    if (core::f_negada(ctx.e, QStringLiteral("contab_periodo"))) {
+        formkit::f_mmm(ctx.srv, QStringLiteral("No autorizado..."));
+        return 0;
+    }
+    auto fijable = periodo_fijable(ctx.e);
+    if (!fijable || !fijable.valor()) {
+        if (fijable) formkit::f_mmm(ctx.srv, QStringLiteral("Ya existe más de un periodo activo..."));
+        return 0;
+    }
     contab_periodo v(ctx, padre);
     return v.exec();
 }

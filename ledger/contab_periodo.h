@@ -34,8 +34,9 @@ private:
     bool abierta_ = false;
 };
 
-// Opens the window over padre; 1 after the dates were saved, else 0. The
-// caller has done the rights test and the one-row check.
+// The hub's "Fijar Periodo": the rights test `contab_periodo`, then the
+// window only while periodo holds at most one row; each refusal is told.
+// 1 after the dates were saved, else 0.
 int abre_contab_periodo(shell::contexto& ctx, QWidget* padre);
 
 }  // namespace ledger

@@ -24,6 +24,13 @@ periodo_inicial abre_periodo_inicial(core::entorno& e) {
     return {inicio, fin_periodo(inicio), true};
 }
 
+core::resultado<bool> periodo_fijable(core::entorno& e) {
+    if (!e.datos.abrir(tabla)) return false;
+    auto cuantos = e.datos.db().escalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(e.datos.nombre_sql(tabla)));
+    if (!cuantos) return cuantos.error();
+    return cuantos.valor().numero() <= 1;
+}
+
 core::resultado<bool> graba_periodo_inicial(core::entorno& e, QDate inicio) {
     if (!inicio.isValid()) return false;
     if (!e.datos.abrir(tabla)) return false;

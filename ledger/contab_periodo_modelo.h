@@ -22,6 +22,10 @@ struct periodo_inicial {
 // opened (the data layer has told the user) both dates are today's.
 periodo_inicial abre_periodo_inicial(core::entorno& e);
 
+// Whether the first period may still be fixed: periodo holds at most one
+// row. False also when it cannot be opened (the data layer has told the user).
+core::resultado<bool> periodo_fijable(core::entorno& e);
+
 // Appends the period when the table is empty, else gives every open row
 // these dates; one transaction. False when periodo could not be opened.
 core::resultado<bool> graba_periodo_inicial(core::entorno& e, QDate inicio);

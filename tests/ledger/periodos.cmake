@@ -3,5 +3,6 @@
 tarvo_prueba(prueba_periodos
   periodos/periodos_test.cpp
   periodos/listin_test.cpp
+  periodos/seleccion_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/shell/main_prueba.cpp
   LIBS ledger Qt6::Test)

@@ -9,11 +9,14 @@
 #include "ledger/contab_periodo.h"
 #include "ledger/contab_periodo_modelo.h"
 #include "ledger/periodos.h"
-#include "tests/shell/apoyo_shell.h"
+#include "shell/negadas.h"
+#include "tests/ledger/periodos/apoyo_periodos.h"
 
 namespace {
 
 using prueba::banco;
+using prueba::periodos;
+using prueba::pon_periodos;
 
 TEST(fin_periodo, un_anio_desde_el_dia_anterior) {
     struct caso {
@@ -53,26 +56,6 @@ TEST(fin_periodo, los_periodos_siguientes_no_se_corren) {
         const bool bisiesto = QDate::isLeapYear(anio) && i > 0;
         EXPECT_EQ(desde, bisiesto ? QDate(anio, 2, 29) : QDate(anio, 3, 1));
         desde = ledger::fin_periodo(desde).addDays(1);
-    }
-}
-
-QStringList periodos(banco& b) {
-    QStringList v;
-    auto st = b.db().prepara(QStringLiteral("SELECT desde, hasta, cerrado FROM periodo ORDER BY recno"));
-    EXPECT_TRUE(st.ok());
-    while (st.valor().paso())
-        v << st.valor().texto(0) + QLatin1Char(' ') + st.valor().texto(1) + QLatin1Char(' ') +
-                 QString::number(st.valor().entero(2));
-    return v;
-}
-
-void pon_periodos(banco& b, const QStringList& filas) {
-    ASSERT_TRUE(b.db().ejecuta(QStringLiteral("DELETE FROM periodo")).ok());
-    for (const QString& f : filas) {
-        const QStringList p = f.split(QLatin1Char(' '));
-        auto st = b.db().prepara(QStringLiteral("INSERT INTO periodo (desde, hasta, cerrado) VALUES (?1, ?2, ?3)"));
-        ASSERT_TRUE(st.ok());
-        ASSERT_TRUE(st.valor().liga(1, p[0]).liga(2, p[1]).liga(3, p[2].toInt()).ejecuta().ok());
     }
 }
 
@@ -229,6 +212,39 @@ TEST(contab_periodo, cerrar_sin_guardar_da_cero) {
     EXPECT_FALSE(w.v.isVisible());
     EXPECT_EQ(w.v.result(), 0);
     EXPECT_EQ(periodos(b), QStringList{QStringLiteral("2025-01-01 2025-12-31 0")});
+}
+
+TEST(abre_contab_periodo, derechos_y_una_fila_a_lo_sumo) {
+    struct caso {
+        const char* nombre;
+        bool negada;
+        QStringList filas;
+        const char* aviso;  // empty: the window opens
+    };
+    const caso casos[] = {
+        {"negada", true, {"2025-01-01 2025-12-31 0"}, "No autorizado..."},
+        {"dos filas", false, {"2024-01-01 2024-12-31 1", "2025-01-01 2025-12-31 0"},
+         "Ya existe más de un periodo activo..."},
+        {"una fila", false, {"2025-01-01 2025-12-31 0"}, ""},
+        {"ninguna", false, {}, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        banco b;
+        if (c.negada) b.e->g.c_negadas = shell::pieza_negada(QStringLiteral("contab_periodo"));
+        pon_periodos(b, c.filas);
+        bool abrio = false;
+        const bool abre = QString::fromUtf8(c.aviso).isEmpty();
+        if (abre)
+            prueba::cuando_abra(QStringLiteral("contab_periodo"), [&abrio](QWidget* w) {
+                abrio = true;
+                QTest::keyClick(w, Qt::Key_Escape);
+            });
+        EXPECT_EQ(ledger::abre_contab_periodo(b.ctx, nullptr), 0);
+        EXPECT_EQ(abrio, abre);
+        if (!abre) EXPECT_TRUE(b.srv.vio(QString::fromUtf8(c.aviso)));
+        EXPECT_EQ(periodos(b).size(), c.filas.size());
+    }
 }
 
 }  // namespace
