@@ -4,7 +4,9 @@ list(APPEND fuentes_ledger
   contab_cierre_sql.cpp
   contab_cierre_modelo.cpp
   contab_cierre_anula.cpp
+  contab_cierre.cpp
   contab_renumera_modelo.cpp
   contab_renumera.cpp
   contab_duplicar_modelo.cpp
+  contab_duplicar.cpp
 )
