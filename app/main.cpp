@@ -5,6 +5,10 @@
 #include "core/entorno.h"
 #include "core/inicio.h"
 #include "core/rutinas/errores.h"
+#include "formkit/ayudas/atajo_calculadora.h"
+#include "formkit/ayudas/ayuda_tabla.h"
+#include "formkit/ayudas/contacto.h"
+#include "formkit/ayudas/manual5.h"
 #include "formkit/kit.h"
 #include "formkit/servicios_ventanas.h"
 #include "shell/contexto.h"
@@ -19,6 +23,11 @@ int main(int argc, char** argv) {
     core::entorno e(srv);
     app.pon_entorno(&e);
     formkit::config().g = &e.g;
+    formkit::config().hay_ayuda = [&e] { return formkit::hay_ayuda(e.g); };
+    formkit::config().abrir_manual = [&e, &srv](const QString& nombre, const QString& comentario) {
+        formkit::abre_manual5(e, srv, nombre, comentario);
+    };
+    formkit::config().abrir_contacto = [&e] { formkit::abre_contacto(e.inst); };
     e.al_salir_total = [] { QCoreApplication::exit(0); };
 
     // A second instance ends quietly.
@@ -27,6 +36,7 @@ int main(int argc, char** argv) {
     if (!siguio) return 0;
 
     shell::contexto ctx{e, srv, {}, 0};
+    ctx.hubs.calculadora = [&e, &srv](QWidget*) { formkit::abre_calculadora(e, srv); };
     e.al_salida = [&ctx] { shell::abre_salida(ctx, QApplication::activeWindow()); };
     shell::arranca(ctx);
     const int rc = app.exec();

@@ -9,6 +9,10 @@ instalacion instalacion::leer(const QString& carpeta) {
     instalacion i;
     i.soporte_telefono = s.value(QStringLiteral("soporte/telefono")).toString();
     i.soporte_mensajeria = s.value(QStringLiteral("soporte/mensajeria")).toString();
+    i.soporte_horario = s.value(QStringLiteral("soporte/horario")).toString();
+    i.soporte_correo = s.value(QStringLiteral("soporte/correo")).toString();
+    i.soporte_empresa = s.value(QStringLiteral("soporte/empresa")).toString();
+    i.soporte_rif = s.value(QStringLiteral("soporte/rif")).toString();
     i.web = s.value(QStringLiteral("producto/web")).toString();
     i.manual = s.value(QStringLiteral("producto/manual")).toString();
     i.ar_version = s.value(QStringLiteral("producto/version")).toString();

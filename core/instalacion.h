@@ -9,6 +9,10 @@ namespace core {
 struct instalacion {
     QString soporte_telefono;
     QString soporte_mensajeria;
+    QString soporte_horario;
+    QString soporte_correo;
+    QString soporte_empresa;
+    QString soporte_rif;
     QString web;
     QString manual;
     QString correo_usuario;

@@ -21,8 +21,7 @@ contacto_opciones::contacto_opciones(const core::instalacion& inst, QWidget* pad
     capa->addWidget(cuadro_imagen(this, QStringLiteral("correo"), QStringLiteral("correo.png")));
     etiqueta("Label1", QStringLiteral("Contacto por los teléfonos:"));
     telefonos = etiqueta("telefonos", inst.soporte_telefono);
-    // The installation keeps no support hours yet.
-    horario = etiqueta("horario", QStringLiteral("Horario de atención: "));
+    horario = etiqueta("horario", QStringLiteral("Horario de atención: ") + inst.soporte_horario);
     mensajeria = etiqueta("mensajeria", QStringLiteral("Telegram: ") + inst.soporte_mensajeria);
     web = etiqueta("web", QStringLiteral("Recuerde visitar: ") + inst.web);
     web->setWordWrap(true);

@@ -32,29 +32,6 @@ QString linea_estado(const core::globales& g) {
            QStringLiteral(" } - { ") + g.c_usuario + QStringLiteral(" }");
 }
 
-tecla_calculadora::tecla_calculadora(std::function<void()> abrir, QObject* padre)
-    : QObject(padre), abrir_(std::move(abrir)) {
-    qApp->installEventFilter(this);
-}
-
-tecla_calculadora::~tecla_calculadora() { qApp->removeEventFilter(this); }
-
-bool tecla_calculadora::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_F3 && (k->modifiers() & Qt::ControlModifier)) {
-            // The calculator suspends the key while it is open.
-            if (abrir_ && !abierta_) {
-                abierta_ = true;
-                abrir_();
-                abierta_ = false;
-            }
-            return true;
-        }
-    }
-    return QObject::eventFilter(o, e);
-}
-
 namespace {
 
 const char* const leyendas[] = {"  1. Contabilidad", "  2. Reportes", "  3. Integración", "  4. Opciones",
@@ -159,8 +136,9 @@ inicio::inicio(contexto& ctx, QWidget* padre)
             [this] { hora->setText(hora_12(QTime::currentTime())); });
     reloj->start();
 
-    tecla_ = new tecla_calculadora([this] { hija([this] { if (ctx_.hubs.calculadora) ctx_.hubs.calculadora(this); }); },
-                                   this);
+    tecla_ = new formkit::atajo_calculadora([this] { hija([this] { if (ctx_.hubs.calculadora) ctx_.hubs.calculadora(this); }); },
+                                         this);
+    qApp->installEventFilter(tecla_);
     const QSize pantalla = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
     resize(pantalla.expandedTo(minimumSize()));
     muestra_fondo();

@@ -13,6 +13,7 @@
 #include "formkit/barra.h"
 #include "formkit/fechahora.h"
 #include "formkit/titulo.h"
+#include "formkit/ayudas/atajo_calculadora.h"
 #include "shell/contexto.h"
 
 namespace shell {
@@ -22,20 +23,6 @@ QString hora_12(const QTime& t);
 
 // "{ Equipo Principal } - { Ubicación: ... } - { USER }".
 QString linea_estado(const core::globales& g);
-
-// Ctrl+F3 from any window, for as long as it lives.
-class tecla_calculadora : public QObject {
-public:
-    explicit tecla_calculadora(std::function<void()> abrir, QObject* padre = nullptr);
-    ~tecla_calculadora() override;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
-    std::function<void()> abrir_;
-    bool abierta_ = false;
-};
 
 class inicio : public QDialog {
     Q_OBJECT
@@ -97,7 +84,7 @@ private:
     movimiento mueve_ = movimiento::ninguno;
     QSize tam_fecha_;
     contexto& ctx_;
-    tecla_calculadora* tecla_;
+    formkit::atajo_calculadora* tecla_;
     bool mostrada_ = false;
     bool terminada_ = false;
 };

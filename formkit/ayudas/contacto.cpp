@@ -21,16 +21,14 @@ QString telefonos(const QString& t) {
 }  // namespace
 
 QStringList contacto::lineas(const core::instalacion& inst) {
-    // The installation keeps no service hours, support mail, firm or
-    // R.I.F. yet: those lines show their captions only.
     return {
         QStringLiteral("Teléfonos:") + telefonos(inst.soporte_telefono),
-        QStringLiteral("Horario de atención: "),
+        QStringLiteral("Horario de atención: ") + inst.soporte_horario,
         QStringLiteral("Telegram: ") + inst.soporte_mensajeria,
         QStringLiteral("Recuerde visitar: ") + inst.web,
         QStringLiteral("Verifique las actualizaciones de sus sistemas"),
-        QStringLiteral("e-mail: "),
-        QStringLiteral(" // R.I.F.: "),
+        QStringLiteral("e-mail: ") + inst.soporte_correo,
+        inst.soporte_empresa + QStringLiteral(" // R.I.F.: ") + inst.soporte_rif,
     };
 }
 

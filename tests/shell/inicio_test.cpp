@@ -272,15 +272,19 @@ TEST(inicio, ctrl_f3_llega_a_la_calculadora_desde_cualquier_ventana) {
     b.ctx.hubs.calculadora = [&](QWidget*) { ++veces; };
     {
         principal p(b);
+        // The calculator opens from the event loop, once the key is delivered.
         QTest::keyClick(&p.v, Qt::Key_F3, Qt::ControlModifier);
+        QTest::qWait(20);
         shell::salida2 otra(b.ctx);
         otra.show();
         QTest::keyClick(&otra, Qt::Key_F3, Qt::ControlModifier);
+        QTest::qWait(20);
         EXPECT_EQ(veces, 2);
     }
     QWidget suelta;
     suelta.show();
     QTest::keyClick(&suelta, Qt::Key_F3, Qt::ControlModifier);
+    QTest::qWait(20);
     EXPECT_EQ(veces, 2);  // the binding went with the main window
 }
 
