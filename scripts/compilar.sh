@@ -4,4 +4,10 @@ set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 dir="$1"; shift
 cmake -S "$raiz" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" > "$dir.cmake.log" 2>&1 || { cat "$dir.cmake.log"; exit 1; }
-cmake --build "$dir" -j "$(nproc)"
+# One compiler of Qt and test headers takes up to ~1.5 GB: keep the jobs
+# within the memory there is, so none is killed half-way.
+mem_kb=$(awk '/MemAvailable/ {print $2}' /proc/meminfo)
+trabajos=$(( mem_kb / 1500000 ))
+[ "$trabajos" -lt 1 ] && trabajos=1
+[ "$trabajos" -gt "$(nproc)" ] && trabajos=$(nproc)
+cmake --build "$dir" -j "$trabajos"
