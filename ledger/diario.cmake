@@ -3,4 +3,5 @@ list(APPEND fuentes_ledger
   asientos.cpp
   contab_compro_modelo.cpp
   contab_compro.cpp
+  contab_renglon_modelo.cpp
 )

@@ -4,5 +4,6 @@ tarvo_prueba(prueba_diario
   diario/apoyo_diario.cpp
   diario/asientos_test.cpp
   diario/compro_test.cpp
+  diario/renglon_test.cpp
   diario/main_prueba.cpp
   LIBS ledger Qt6::Test)

@@ -21,4 +21,11 @@ std::int64_t pon_asiento(banco& b, const QString& numero, QDate fecha, bool actu
     return b.db().ultimo_id();
 }
 
+void pon_contador(banco& b, const QString& com_ret) {
+    ASSERT_TRUE(b.e->datos.abrir(QStringLiteral("contador")));
+    auto st = b.db().prepara(QStringLiteral("UPDATE contador SET com_ret = ?1"));
+    ASSERT_TRUE(st.ok());
+    ASSERT_TRUE(st.valor().liga(1, com_ret).ejecuta().ok());
+}
+
 }  // namespace prueba

@@ -11,5 +11,7 @@ namespace prueba {
 
 std::int64_t pon_asiento(banco& b, const QString& numero, QDate fecha, bool actual = true, bool compras = false,
                          bool ventas = false);
+// The withholding voucher counter of contador.
+void pon_contador(banco& b, const QString& com_ret);
 
 }  // namespace prueba

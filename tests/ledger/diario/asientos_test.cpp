@@ -11,6 +11,7 @@ namespace {
 
 using prueba::banco;
 using prueba::columna;
+using prueba::pon_contador;
 using prueba::cuenta_filas;
 using prueba::pon_asiento;
 
@@ -181,13 +182,6 @@ ledger::linea linea_compra(const char* tipo, const char* comprobante) {
     l.por_fis = 7500;
     l.iva_fis = QStringLiteral("A");
     return l;
-}
-
-void pon_contador(banco& b, const QString& com_ret) {
-    ASSERT_TRUE(b.e->datos.abrir(QStringLiteral("contador")));
-    auto st = b.db().prepara(QStringLiteral("UPDATE contador SET com_ret = ?1"));
-    ASSERT_TRUE(st.ok());
-    ASSERT_TRUE(st.valor().liga(1, com_ret).ejecuta().ok());
 }
 
 struct caso_contador {
