@@ -9,6 +9,7 @@
 #include "formkit/mensaje01.h"
 #include "formkit/servicios_ventanas.h"
 #include "tests/formkit/apoyo_kit.h"
+#include "tests/apoyo/espera.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "formkit/servicios_ventanas.h"
 #include "tests/apoyo/instalacion_prueba.h"
 #include "tests/formkit/apoyo_kit.h"
+#include "tests/apoyo/espera.h"
 
 namespace {
 

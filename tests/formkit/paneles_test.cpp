@@ -11,6 +11,7 @@
 #include "formkit/kit.h"
 #include "tests/formkit/apoyo_kit.h"
 #include "formkit/progreso.h"
+#include "tests/apoyo/espera.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "formkit/titulo.h"
 #include "formkit/ventana.h"
 #include "tests/formkit/apoyo_kit.h"
+#include "tests/apoyo/espera.h"
 
 namespace {
 

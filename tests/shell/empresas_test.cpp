@@ -7,6 +7,7 @@
 #include "shell/empresas.h"
 #include "shell/negadas.h"
 #include "tests/shell/apoyo_shell.h"
+#include "tests/apoyo/espera.h"
 
 namespace {
 

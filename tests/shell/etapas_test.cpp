@@ -11,6 +11,7 @@
 #include "shell/inicio.h"
 #include "shell/seguridad.h"
 #include "tests/shell/apoyo_shell.h"
+#include "tests/apoyo/espera.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "shell/negadas.h"
 #include "shell/salida2.h"
 #include "tests/shell/apoyo_shell.h"
+#include "tests/apoyo/espera.h"
 
 namespace {
 

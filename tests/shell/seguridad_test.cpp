@@ -10,6 +10,7 @@
 #include "shell/seguridad.h"
 #include "shell/usuarios.h"
 #include "tests/shell/apoyo_shell.h"
+#include "tests/apoyo/espera.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "shell/usuario_ventanas.h"
 #include "shell/usuarios.h"
 #include "tests/shell/apoyo_shell.h"
+#include "tests/apoyo/espera.h"
 
 namespace {
 
