@@ -6,6 +6,7 @@
 #include "core/rutinas/saldos.h"
 #include "ledger/contab_cuentas_ficha_modelo.h"
 #include "ledger/contab_cuentas_modelo.h"
+#include "ledger/plan_periodos.h"
 #include "tests/ledger/cuentas/apoyo_cuentas.h"
 
 namespace {
@@ -326,6 +327,29 @@ TEST(plan, busqueda_por_palabras_del_codigo_y_el_nombre) {
         for (const auto& f : m.filas()) v << f.codigo;
         EXPECT_EQ(v, c.codigos);
     }
+}
+
+TEST(plan, lista_de_periodos_la_mas_nueva_primero) {
+    banco b;
+    b.e->hoy_fijo = QDate(2025, 6, 15);
+    ASSERT_TRUE(b.e->datos.abrir(QStringLiteral("periodo")));
+    ASSERT_TRUE(b.db().ejecuta(QStringLiteral("DELETE FROM periodo")).ok());
+    ledger::contab_cuentas_modelo m(*b.e);
+    ASSERT_TRUE(m.carga_periodos().ok());
+    ASSERT_EQ(m.periodos().size(), 1u);
+    EXPECT_EQ(m.periodos()[0].etiqueta, QStringLiteral("01/01/2025 - 31/12/2025   "));
+    EXPECT_EQ(prueba::cuenta_filas(b, QStringLiteral("SELECT COUNT(*) FROM periodo")), 1);
+    ASSERT_TRUE(b.db().ejecuta(QStringLiteral("UPDATE periodo SET cerrado = 1; "
+                                              "INSERT INTO periodo (desde, hasta) VALUES ('2026-01-01', '2026-12-31'); "
+                                              "INSERT INTO periodo (desde, hasta) VALUES ('2026-01-01', '2026-12-31')"))
+                    .ok());
+    ASSERT_TRUE(m.carga_periodos().ok());
+    ASSERT_EQ(m.periodos().size(), 2u);  // identical rows once
+    EXPECT_EQ(b.e->g.c_periodo_inicio, QDate(2026, 1, 1));
+    m.elige_periodo(1);
+    EXPECT_EQ(m.periodos()[1].etiqueta, QStringLiteral("01/01/2025 - 31/12/2025 C "));
+    EXPECT_EQ(b.e->g.c_periodo_final, QDate(2025, 12, 31));
+    EXPECT_TRUE(b.e->g.c_periodo_cerrado);
 }
 
 }  // namespace
