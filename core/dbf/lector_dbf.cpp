@@ -128,7 +128,7 @@ resultado<lector_dbf> lector_dbf::abrir(std::string_view datos, const QString& n
         desplazamiento += c.largo;
         if (desplazamiento > cab.largo_registro)
             return malo(nombre, QStringLiteral("el campo %1 no cabe en el registro").arg(c.nombre));
-        // Visual FoxPro's hidden null-flags column holds no data of its own.
+        // The hidden null-flags column of the 0x30 variants holds no data of its own.
         if (c.tipo == '0') continue;
         if (c.nombre.isEmpty()) return malo(nombre, QStringLiteral("un campo no tiene nombre"));
         for (const QChar ch : c.nombre)

@@ -1,7 +1,8 @@
 #pragma once
-// A read-only reader of dBase table files: dBase III, IV and 7, FoxPro and
-// Visual FoxPro. The bytes come from the caller (a mapped file, a fuzzer);
-// every length and offset is checked against their size before use.
+// A read-only reader of dBase table files: dBase III, IV and 7, and the later
+// variants with .fpt memos and the 0x30 header. The bytes come from the
+// caller (a mapped file, a fuzzer); every length and offset is checked
+// against their size before use.
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -26,7 +27,7 @@ struct campo_dbf {
 
 struct cabecera_dbf {
     std::uint8_t version = 0;
-    bool visual = false;   // Visual FoxPro: binary memo pointers, B is a double
+    bool visual = false;   // 0x30 variants: binary memo pointers, B is a double
     bool nivel7 = false;   // dBase 7: 48-byte descriptors, big-endian integers
     std::uint32_t registros = 0;  // as the header says, deleted ones included
     int largo_cabecera = 0;

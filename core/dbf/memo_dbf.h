@@ -1,6 +1,6 @@
 #pragma once
-// The memo file beside a dBase table: .dbt (dBase III and IV) or .fpt
-// (FoxPro). Every block number and length is checked against its size.
+// The memo file beside a dBase table: .dbt (dBase III and IV) or .fpt.
+// Every block number and length is checked against its size.
 #include <QString>
 #include <cstdint>
 #include <string_view>

@@ -14,7 +14,7 @@ struct marca_pagina {
     int pagina;
 };
 
-// Language-driver bytes as dBase and FoxPro write them.
+// Language-driver bytes as the dBase family writes them.
 constexpr marca_pagina marcas[] = {
     {0x01, 437},  {0x02, 850},  {0x03, 1252}, {0x04, 10000}, {0x08, 865},  {0x09, 437},  {0x0A, 850},
     {0x0B, 437},  {0x0D, 437},  {0x0E, 850},  {0x0F, 437},   {0x10, 850},  {0x11, 437},  {0x12, 850},

@@ -32,7 +32,7 @@ std::string doble(double d) {
     return le(b, 8);
 }
 
-TEST_F(cargador, tipos_de_visual_foxpro_con_memo_fpt) {
+TEST_F(cargador, tipos_de_la_variante_0x30_con_memo_fpt) {
     prueba::fabrica_fpt memo;
     const auto b1 = memo.agrega("Primera nota\r\nde dos l\xEDneas");  // 1252, as the header says
     const auto b2 = memo.agrega(std::string("\x00\x01\x02", 3), 0);

@@ -94,7 +94,7 @@ private:
     std::uint32_t declarados_ = 0;
 };
 
-// A FoxPro memo file with 64-byte blocks; memos land from block 8 on.
+// An .fpt memo file with 64-byte blocks; memos land from block 8 on.
 class fabrica_fpt {
 public:
     std::uint32_t agrega(const std::string& texto, std::uint32_t tipo = 1) {
