@@ -2,6 +2,7 @@
 # closed year and the duplication of an entry.
 list(APPEND fuentes_ledger
   contab_cierre_sql.cpp
+  contab_cierre_confirma.cpp
   contab_cierre_modelo.cpp
   contab_cierre_anula.cpp
   contab_cierre.cpp
@@ -9,4 +10,5 @@ list(APPEND fuentes_ledger
   contab_renumera.cpp
   contab_duplicar_modelo.cpp
   contab_duplicar.cpp
+  contab_asiento_modelo.cpp
 )

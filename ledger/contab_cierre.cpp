@@ -9,6 +9,7 @@
 #include "formkit/buscar/buscar3.h"
 #include "formkit/buscar/mayusculas.h"
 #include "ledger/asientos.h"
+#include "ledger/contab_cierre_confirma.h"
 
 namespace ledger {
 
@@ -69,23 +70,13 @@ contab_cierre::contab_cierre(shell::contexto& ctx, QWidget* padre)
     campos->addRow(QStringLiteral("Cuentas de Egresos:"), egresos);
     campos->addRow(QStringLiteral("Cuenta Resultado:"), fr);
     capa->addLayout(campos);
-    confirma = new QCheckBox(cuerpo());
-    confirma->setObjectName(QStringLiteral("Check1"));
-    confirma->hide();
-    auto* fila = new QHBoxLayout;
-    fila->addWidget(new QLabel(QStringLiteral("  Confirmar Asiento de Cierre")));
-    interruptor = new formkit::boton_si_no(cuerpo());
-    interruptor->setObjectName(QStringLiteral("interruptor"));
-    interruptor->pon_caja(confirma);
-    interruptor->setFixedSize(90, 36);
-    fila->addWidget(interruptor);
-    duda = new formkit::boton_duda(cuerpo());
-    duda->titulo = QStringLiteral("Click para Información");
-    duda->mensaje = QStringLiteral(
-        "Confirme la generación del asiento de Cierre. No podra modificar ni realizar cambios en el periodo que está cerrando");
-    duda->setFixedSize(36, 36);
-    fila->addWidget(duda);
-    capa->addLayout(fila);
+    auto fila = crea_confirmacion(cuerpo(), QStringLiteral("  Confirmar Asiento de Cierre"),
+                                  QStringLiteral(
+                                      "Confirme la generación del asiento de Cierre. No podra modificar ni realizar cambios en el periodo que está cerrando"));
+    confirma = fila.caja;
+    interruptor = fila.interruptor;
+    duda = fila.duda;
+    capa->addLayout(fila.capa);
     graba = new formkit::boton_guardar;
     graba->setMinimumSize(100, 40);
     capa->addWidget(graba);

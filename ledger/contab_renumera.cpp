@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "ledger/contab_cierre_confirma.h"
+
 namespace ledger {
 
 contab_renumera::contab_renumera(shell::contexto& ctx, QWidget* padre)
@@ -30,23 +32,13 @@ contab_renumera::contab_renumera(shell::contexto& ctx, QWidget* padre)
     obtener->setObjectName(QStringLiteral("obtener"));
     obtener->setAutoDefault(false);
     capa->addWidget(obtener);
-    confirma = new QCheckBox(cuerpo());
-    confirma->setObjectName(QStringLiteral("Check1"));
-    confirma->hide();
-    auto* fila = new QHBoxLayout;
-    fila->addWidget(new QLabel(QStringLiteral("  Confirmar Renumeración")));
-    interruptor = new formkit::boton_si_no(cuerpo());
-    interruptor->setObjectName(QStringLiteral("interruptor"));
-    interruptor->pon_caja(confirma);
-    interruptor->setFixedSize(90, 36);
-    fila->addWidget(interruptor);
-    duda = new formkit::boton_duda(cuerpo());
-    duda->titulo = QStringLiteral("Click para Información");
-    duda->mensaje = QStringLiteral(
-        "LA renumeración se efectua tomando el cuenta el número inicial sugerido, el cual puede editar a su conveniencia.");
-    duda->setFixedSize(36, 36);
-    fila->addWidget(duda);
-    capa->addLayout(fila);
+    auto fila = crea_confirmacion(cuerpo(), QStringLiteral("  Confirmar Renumeración"),
+                                  QStringLiteral(
+                                      "LA renumeración se efectua tomando el cuenta el número inicial sugerido, el cual puede editar a su conveniencia."));
+    confirma = fila.caja;
+    interruptor = fila.interruptor;
+    duda = fila.duda;
+    capa->addLayout(fila.capa);
     renumerar = new QPushButton(QStringLiteral("Renumerar"));
     renumerar->setObjectName(QStringLiteral("renumerar"));
     renumerar->setAutoDefault(false);

@@ -1,0 +1,140 @@
+#include "ledger/contab_asiento_modelo.h"
+
+#include <QStringList>
+
+#include "core/base/texto.h"
+#include "core/datos/estructura.h"
+#include "core/datos/sqlite.h"
+#include "core/entorno.h"
+#include "ledger/contab_cierre_sql.h"
+#include "ledger/plan_cuentas.h"
+
+namespace ledger {
+
+namespace {
+
+const QString t_liba = QStringLiteral("t_liba");
+const QString t_asi = QStringLiteral("t_asi");
+
+core::fallo sin_trabajo(const QString& tabla) {
+    return core::hacer_fallo(core::clase_fallo::archivo, QStringLiteral("Error al abrir los archivos..."), tabla);
+}
+
+}  // namespace
+
+contab_asiento_modelo::contab_asiento_modelo(core::entorno& e, QDate fecha, const QString& numero)
+    : e_(e), fecha_(fecha), numero_(numero_asiento(numero)) {}
+
+core::hecho contab_asiento_modelo::abrir() {
+    if (auto h = abre_tablas_cierre(e_, {"libro", "libror", "cuenta"}); !h) return h;
+    if (!e_.datos.duplica(QStringLiteral("libro"), t_liba)) return sin_trabajo(t_liba);
+    if (!e_.datos.duplica(QStringLiteral("libror"), t_asi, 1)) return sin_trabajo(t_asi);
+    asentado_ = false;
+    auto st = consulta(e_, QStringLiteral("SELECT recno FROM libro WHERE numero = ?1 AND fecha = ?2 AND actual <> 0 LIMIT 1"),
+                       {numero_, fecha_});
+    if (!st) return st.error();
+    const std::int64_t fila = st.valor().paso() ? st.valor().entero(0) : 0;
+    if (const auto* f = st.valor().falla()) return *f;
+    if (fila != 0) {
+        auto c = lee_cabecera(e_, fila);
+        if (!c) return c.error();
+        cabeza_ = c.valor();
+        asentado_ = true;
+        auto est = core::estructura(e_.datos.db(), QStringLiteral("main"), t_liba);
+        if (!est) return est.error();
+        QStringList cols;
+        for (const core::campo& f : est.valor())
+            if (f.nombre.compare(QLatin1String("recno"), Qt::CaseInsensitive) != 0) cols << core::ident(f.nombre);
+        if (auto h = ejecuta_sql(e_,
+                                 QStringLiteral("INSERT INTO main.t_liba (%1) SELECT %1 FROM libro WHERE recno = ?1")
+                                     .arg(cols.join(QStringLiteral(", "))),
+                                 {fila_id(fila)});
+            !h)
+            return h;
+        auto primera = e_.datos.db().escalar(QStringLiteral("SELECT MIN(recno) FROM main.t_liba"));
+        if (primera) e_.datos.f_reubica(t_liba, static_cast<std::int64_t>(primera.valor().numero()));
+    }
+    return recargar();
+}
+
+core::hecho contab_asiento_modelo::recargar() {
+    lineas_.clear();
+    auto est = core::estructura(e_.datos.db(), QStringLiteral("main"), t_asi);
+    if (!est) return est.error();
+    QStringList cols;
+    for (const core::campo& f : est.valor()) {
+        const QString n = f.nombre.toLower();
+        if (n != QLatin1String("recno") && n != QLatin1String("registro")) cols << core::ident(f.nombre);
+    }
+    core::transaccion tx(e_.datos.db());
+    if (!tx.valida()) return *tx.falla();
+    if (auto h = e_.datos.db().ejecuta(QStringLiteral("DELETE FROM main.t_asi")); !h) return h;
+    // Only posted lines: the entry's header decides what the editor shows.
+    if (auto h = ejecuta_sql(e_,
+                             QStringLiteral("INSERT INTO main.t_asi (%1, registro) SELECT %1, recno FROM libror "
+                                            "WHERE numero = ?1 AND fecha = ?2 AND actual <> 0 ORDER BY codigo, recno")
+                                 .arg(cols.join(QStringLiteral(", "))),
+                             {numero_, fecha_});
+        !h)
+        return h;
+    if (auto h = tx.confirma(); !h) return h;
+    auto st = consulta(e_, QStringLiteral("SELECT registro, codigo, referencia, concepto, monto FROM main.t_asi ORDER BY recno"), {});
+    if (!st) return st.error();
+    while (st.valor().paso()) {
+        const core::sentencia& s = st.valor();
+        lineas_.push_back({s.entero(0), core::recorta_derecha(s.texto(1)), core::recorta_derecha(s.texto(2)),
+                           core::recorta_derecha(s.texto(3)), a_centimos(s.numero(4))});
+    }
+    if (const auto* f = st.valor().falla()) return *f;
+    if (!lineas_.empty()) pon_actual(lineas_.front().registro);
+    return {};
+}
+
+QString contab_asiento_modelo::diferencia() const {
+    std::int64_t suma = 0;
+    for (const linea_asiento& l : lineas_) suma += l.monto;
+    const std::int64_t a = suma < 0 ? -suma : suma;
+    return (suma < 0 ? QStringLiteral("-") : QString()) + QString::number(a / 100) + QLatin1Char('.') +
+           QString::number(a % 100).rightJustified(2, QLatin1Char('0'));
+}
+
+QString contab_asiento_modelo::argumento(const QString& modo) const {
+    return QStringList{modo, t_liba, t_asi, diferencia()}.join(QLatin1Char(','));
+}
+
+std::optional<QString> contab_asiento_modelo::revisa_nuevo() const {
+    if (!asentado_ || numero_.isEmpty() || !fecha_.isValid()) return QStringLiteral("El asiento no está actualizado: no se pueden agregar renglones...");
+    return std::nullopt;
+}
+
+bool contab_asiento_modelo::pon_actual(std::int64_t registro) {
+    auto st = consulta(e_, QStringLiteral("SELECT recno FROM main.t_asi WHERE registro = ?1 LIMIT 1"), {fila_id(registro)});
+    if (!st || !st.valor().paso()) return false;
+    return e_.datos.f_reubica(t_asi, st.valor().entero(0));
+}
+
+core::hecho contab_asiento_modelo::borra(std::int64_t registro) {
+    core::transaccion tx(e_.datos.db());
+    if (!tx.valida()) return *tx.falla();
+    // Only a line of this entry: a stale row id must not hit another one.
+    if (auto h = ejecuta_sql(e_, QStringLiteral("DELETE FROM libror WHERE recno = ?1 AND numero = ?2 AND fecha = ?3"),
+                             {fila_id(registro), numero_, fecha_});
+        !h)
+        return h;
+    if (auto h = recalcula(); !h) return h;
+    return tx.confirma();
+}
+
+core::hecho contab_asiento_modelo::recalcula() {
+    if (!asentado_) return {};
+    return recalcula_totales(e_, numero_, fecha_);
+}
+
+QString contab_asiento_modelo::nombre_cuenta(const QString& codigo) const {
+    if (codigo.trimmed().isEmpty()) return {};
+    auto st = consulta(e_, QStringLiteral("SELECT nombre FROM cuenta WHERE codigo = ?1 LIMIT 1"), {codigo.trimmed()});
+    if (!st || !st.valor().paso()) return {};
+    return core::recorta_derecha(st.valor().texto(0));
+}
+
+}  // namespace ledger
