@@ -88,7 +88,10 @@ void contab_periodo::guardar() {
     final->setText(core::fecha_dma(fin_periodo(d)));
     auto r = graba_periodo_inicial(ctx_.e, d);
     if (!r) {
-        hija([this] { mensaje = formkit::f_mmm(ctx_.srv, QStringLiteral("No se pudo guardar el periodo")); });
+        const QString texto = r.error().clase == core::clase_fallo::cancelado
+                                  ? r.error().mensaje
+                                  : QStringLiteral("No se pudo guardar el periodo");
+        hija([&] { mensaje = formkit::f_mmm(ctx_.srv, texto); });
         return;
     }
     if (!r.valor()) return;

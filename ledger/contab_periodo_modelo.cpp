@@ -46,6 +46,11 @@ core::resultado<bool> graba_periodo_inicial(core::entorno& e, QDate inicio) {
     if (!st) return st.error();
     st.valor().liga(1, core::fecha_iso(inicio)).liga(2, core::fecha_iso(fin_periodo(inicio)));
     if (auto h = st.valor().ejecuta(); !h) return h.error();
+    // Closed periods keep their dates: with no open row nothing was saved,
+    // and the user must not be told otherwise.
+    if (db.cambios() == 0)
+        return core::hacer_fallo(core::clase_fallo::cancelado,
+                                 QStringLiteral("No existe un periodo abierto para actualizar..."), tabla);
     if (auto h = tx.confirma(); !h) return h.error();
     return true;
 }

@@ -27,7 +27,8 @@ periodo_inicial abre_periodo_inicial(core::entorno& e);
 core::resultado<bool> periodo_fijable(core::entorno& e);
 
 // Appends the period when the table is empty, else gives every open row
-// these dates; one transaction. False when periodo could not be opened.
+// these dates; one transaction. False when periodo could not be opened;
+// refused (clase cancelado, Spanish text) when every row is closed.
 core::resultado<bool> graba_periodo_inicial(core::entorno& e, QDate inicio);
 
 }  // namespace ledger

@@ -114,6 +114,21 @@ struct ventana_periodo {
     ledger::contab_periodo v;
 };
 
+TEST(periodo_inicial, solo_cerradas_no_cambian_y_se_dice) {
+    banco b;
+    pon_periodos(b, {QStringLiteral("2024-01-01 2024-12-31 1")});
+    auto r = ledger::graba_periodo_inicial(*b.e, QDate(2024, 7, 1));
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error().mensaje, QStringLiteral("No existe un periodo abierto para actualizar..."));
+    EXPECT_EQ(periodos(b), QStringList{QStringLiteral("2024-01-01 2024-12-31 1")});
+    ventana_periodo w(b);
+    QTest::mouseClick(w.v.graba->Command1, Qt::LeftButton);
+    EXPECT_TRUE(b.srv.vio(QStringLiteral("No existe un periodo abierto para actualizar...")));
+    EXPECT_FALSE(b.srv.vio(QStringLiteral("Datos actualizados...")));
+    EXPECT_TRUE(w.v.isVisible());
+    EXPECT_EQ(w.v.result(), 0);
+}
+
 TEST(contab_periodo, tabla_vacia_propone_el_anio_y_guardar_agrega_una_fila) {
     banco b;
     b.e->hoy_fijo = QDate(2025, 5, 10);
