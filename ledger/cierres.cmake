@@ -11,4 +11,5 @@ list(APPEND fuentes_ledger
   contab_duplicar_modelo.cpp
   contab_duplicar.cpp
   contab_asiento_modelo.cpp
+  contab_asiento.cpp
 )

@@ -62,3 +62,68 @@ TEST(asiento, no_actualizado_no_admite_renglones_sin_clave) {
 }
 
 }  // namespace
+
+#include <QTest>
+
+#include "core/base/texto.h"
+#include "ledger/contab_asiento.h"
+
+namespace {
+
+struct editor {
+    editor(banco& b) : v(b.ctx, dia, num) {
+        v.abre_renglon = [this](const QString& a) {
+            parametros << a;
+            return 0;
+        };
+        v.show();
+        espera();
+    }
+    void espera() {
+        QTest::qWait(5);
+        QTRY_VERIFY_WITH_TIMEOUT(!v.recarga().pendiente(), 3000);
+    }
+    ledger::contab_asiento v;
+    QStringList parametros;
+};
+
+TEST(ventana_asiento, lista_tarjeta_borrado_y_derechos) {
+    banco b;
+    prueba::pon_cuenta_cierre(b, QStringLiteral("2.1.01"));
+    prueba::pon_cabecera(b, num, dia);
+    prueba::pon_renglon_cierre(b, num, dia, QStringLiteral("5.1.01"), 10000);
+    prueba::pon_renglon_cierre(b, num, dia, QStringLiteral("2.1.01"), -10000);
+    editor w(b);
+    ASSERT_EQ(w.v.lista->rowCount(), 2);
+    EXPECT_EQ(w.v.lista->item(0, 0)->text(), QStringLiteral("2.1.01"));
+    EXPECT_EQ(w.v.cuenta->text(), QStringLiteral("CUENTA 2.1.01"));
+    EXPECT_EQ(w.v.numero->text(), QStringLiteral("0000000009"));
+
+    w.v.lista->setCurrentCell(1, 0);
+    EXPECT_EQ(w.v.cuenta->text(), QString());
+    QTest::mouseClick(w.v.b_editar, Qt::LeftButton);
+    w.espera();
+    // A cancelled edit keeps the same line selected.
+    EXPECT_EQ(w.v.lista->currentRow(), 1);
+    QTest::mouseClick(w.v.b_nuevo, Qt::LeftButton);
+    w.espera();
+    EXPECT_EQ(w.parametros, (QStringList{QStringLiteral("EDITAR,t_liba,t_asi,0.00"), QStringLiteral("NUEVO,t_liba,t_asi,0.00")}));
+
+    b.srv.consentir.push_back(true);
+    w.v.lista->setCurrentCell(0, 0);
+    QTest::mouseClick(w.v.b_borrar, Qt::LeftButton);
+    w.espera();
+    EXPECT_TRUE(b.srv.vio(QStringLiteral("Desea Borrar el registro indicado?")));
+    ASSERT_EQ(w.v.lista->rowCount(), 1);
+    EXPECT_EQ(w.v.lista->item(0, 0)->text(), QStringLiteral("5.1.01"));
+    EXPECT_EQ(filas(b, QStringLiteral("SELECT printf('%.2f', debitos), printf('%.2f', creditos) FROM libro")),
+              QStringList{QStringLiteral("0.00|100.00")});
+
+    b.e->g.c_negadas = core::ajusta(QStringLiteral("contab_renglon"), 20) + QLatin1Char('_');
+    QTest::mouseClick(w.v.b_nuevo, Qt::LeftButton);
+    QTest::mouseClick(w.v.b_editar, Qt::LeftButton);
+    EXPECT_EQ(b.srv.textos.count(QStringLiteral("No autorizado...")), 2);
+    EXPECT_EQ(w.parametros.size(), 2);
+}
+
+}  // namespace
