@@ -1,7 +1,6 @@
 #include "ledger/contab_compro.h"
 
 #include <QButtonGroup>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,17 +9,11 @@
 
 #include "core/base/fecha.h"
 #include "formkit/buscar/mayusculas.h"
+#include "ledger/asientos_ventanas.h"
 
 namespace ledger {
 
 namespace {
-
-QLineEdit* caja(const QString& nombre, int largo) {
-    auto* c = new QLineEdit;
-    c->setObjectName(nombre);
-    c->setMaxLength(largo);
-    return c;
-}
 
 QRadioButton* opcion(const QString& texto, const QString& nombre, QButtonGroup* grupo, QHBoxLayout* capa) {
     auto* b = new QRadioButton(texto);
@@ -28,14 +21,6 @@ QRadioButton* opcion(const QString& texto, const QString& nombre, QButtonGroup* 
     grupo->addButton(b);
     capa->addWidget(b);
     return b;
-}
-
-// Tab and the mouse leave a box and run its check; Esc (which closes the
-// card), the windows that open over it and its closing do not.
-bool sale_del_campo(QEvent* e) {
-    if (e->type() != QEvent::FocusOut) return false;
-    const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-    return r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason;
 }
 
 }  // namespace
@@ -47,21 +32,21 @@ contab_compro::contab_compro(shell::contexto& ctx, const QString& argumento, std
       modelo_(ctx.e, argumento.contains(QStringLiteral("NUEVO")), registro) {
     auto* capa = new QVBoxLayout(cuerpo());
     auto* campos = new QFormLayout;
-    numero = caja(QStringLiteral("numero"), ancho_numero);
+    numero = caja_texto(QStringLiteral("numero"), ancho_numero);
     numero->installEventFilter(this);
     campos->addRow(QStringLiteral("NUMERO:"), numero);
     auto* linea_fecha = new QHBoxLayout;
-    fecha = caja(QStringLiteral("fecha"), 10);
+    fecha = caja_texto(QStringLiteral("fecha"), 10);
     fecha->installEventFilter(this);
     calendario = new formkit::boton_fecha(nullptr, QStringLiteral("fecha"));
     calendario->setFixedSize(28, 24);
     linea_fecha->addWidget(fecha);
     linea_fecha->addWidget(calendario);
     campos->addRow(QStringLiteral("FECHA:"), linea_fecha);
-    nombre = caja(QStringLiteral("nombre"), 30);
+    nombre = caja_texto(QStringLiteral("nombre"), 30);
     formkit::pon_mayusculas(nombre);
     campos->addRow(QStringLiteral("DESCRIPCION:"), nombre);
-    referencia = caja(QStringLiteral("referencia"), 12);
+    referencia = caja_texto(QStringLiteral("referencia"), 12);
     formkit::pon_mayusculas(referencia);
     campos->addRow(QStringLiteral("REFERENCIA:"), referencia);
     capa->addLayout(campos);

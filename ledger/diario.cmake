@@ -1,7 +1,9 @@
 # Journal: the entry tables, the entry header card and the entry line card.
 list(APPEND fuentes_ledger
   asientos.cpp
+  asientos_ventanas.cpp
   contab_compro_modelo.cpp
   contab_compro.cpp
   contab_renglon_modelo.cpp
+  contab_renglon.cpp
 )

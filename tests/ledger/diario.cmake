@@ -5,5 +5,6 @@ tarvo_prueba(prueba_diario
   diario/asientos_test.cpp
   diario/compro_test.cpp
   diario/renglon_test.cpp
+  diario/renglon_ventana_test.cpp
   diario/main_prueba.cpp
   LIBS ledger Qt6::Test)

@@ -1,5 +1,7 @@
 #include "tests/ledger/diario/apoyo_diario.h"
 
+#include <QTest>
+
 #include "core/base/fecha.h"
 
 namespace prueba {
@@ -26,6 +28,18 @@ void pon_contador(banco& b, const QString& com_ret) {
     auto st = b.db().prepara(QStringLiteral("UPDATE contador SET com_ret = ?1"));
     ASSERT_TRUE(st.ok());
     ASSERT_TRUE(st.valor().liga(1, com_ret).ejecuta().ok());
+}
+
+void muestra_activa(QWidget& v) {
+    v.show();
+    v.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&v));
+}
+
+void escribe(QLineEdit* caja, const QString& texto) {
+    caja->setFocus();
+    caja->selectAll();
+    QTest::keyClicks(caja, texto);
 }
 
 }  // namespace prueba

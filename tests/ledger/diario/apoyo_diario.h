@@ -3,6 +3,8 @@
 // readings come from the chart's test support.
 #include <QDate>
 #include <QString>
+#include <QLineEdit>
+#include <QWidget>
 #include <cstdint>
 
 #include "tests/shell/apoyo_shell.h"
@@ -11,6 +13,11 @@ namespace prueba {
 
 std::int64_t pon_asiento(banco& b, const QString& numero, QDate fecha, bool actual = true, bool compras = false,
                          bool ventas = false);
+// Shows a card and waits until it is the active window, so that Tab and
+// the mouse move the focus as they do for a user.
+void muestra_activa(QWidget& v);
+// Types into a box from scratch.
+void escribe(QLineEdit* caja, const QString& texto);
 // The withholding voucher counter of contador.
 void pon_contador(banco& b, const QString& com_ret);
 

@@ -112,15 +112,9 @@ TEST(ficha_asiento, editar_conserva_su_propia_clave) {
 
 struct ficha_abierta {
     ficha_abierta(banco& b, const QString& argumento, std::int64_t registro) : v(b.ctx, argumento, registro) {
-        v.show();
-        v.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&v));
+        prueba::muestra_activa(v);
     }
-    void escribe(QLineEdit* caja, const QString& texto) {
-        caja->setFocus();
-        caja->selectAll();
-        QTest::keyClicks(caja, texto);
-    }
+    void escribe(QLineEdit* caja, const QString& texto) { prueba::escribe(caja, texto); }
     // On the round mark: a radio button only takes clicks on its mark and text.
     void marca(QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
     void tab(QLineEdit* caja) {

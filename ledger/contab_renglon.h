@@ -1,0 +1,80 @@
+#pragma once
+// The entry line card "Renglón de Asiento": one line of the entry on which
+// the caller's header work table stands. Guardar shows only while the
+// account is a valid detail account. Result: 0 nothing saved, 1 created,
+// 2 updated; the caller recomputes the totals and balances.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+#include <vector>
+
+#include "formkit/boton_fecha.h"
+#include "formkit/boton_guardar.h"
+#include "formkit/ventana.h"
+#include "ledger/contab_renglon_modelo.h"
+#include "shell/contexto.h"
+
+namespace ledger {
+
+class contab_renglon : public formkit::ventana {
+    Q_OBJECT
+public:
+    // argumento: "NUEVO,t_lib,t_libr,-150.00" or "EDITAR,t_lib,t_libr...".
+    contab_renglon(shell::contexto& ctx, const QString& argumento, QWidget* padre = nullptr);
+
+    void valida_cuenta();
+    void guardar() override;
+    contab_renglon_modelo& modelo() { return modelo_; }
+
+    // The account picker and the contacts directory: the chosen value,
+    // empty when closed without a choice.
+    std::function<QString(QWidget*)> elige_cuenta;
+    std::function<QString(QWidget*)> elige_rif;
+
+    QLineEdit* codigo;
+    QPushButton* lupa;
+    QLabel* nombre_cuenta;
+    QLineEdit* concepto;
+    QLineEdit* referencia;
+    QLineEdit* monto;
+    QComboBox* tipo;
+    QComboBox* presupuesto;
+    QPushButton* cuadra;
+    QGroupBox* factura;
+    QLineEdit* fec_fis;
+    QLineEdit* rif_fis;
+    QPushButton* listin;
+    QLineEdit* raz_fis;
+    QLineEdit* dir_fis;
+    QLineEdit* maq_fis;
+    QLineEdit* con_fis;
+    QLineEdit* fac_fis;
+    QLineEdit* com_fis;
+    QLineEdit* ndeb_fis;
+    QLineEdit* ncre_fis;
+    QLineEdit* afe_fis;
+    QLineEdit* por_fis;
+    QComboBox* iva_fis;
+    QCheckBox* contribuye;
+    QLineEdit* zet_fis;
+    QLineEdit* fec_ret;
+    formkit::boton_guardar* graba;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void muestra_factura();
+    void muestra();
+    bool toma();
+
+    shell::contexto& ctx_;
+    contab_renglon_modelo modelo_;
+    std::vector<vinculo_linea> vinculos_;
+};
+
+}  // namespace ledger
