@@ -191,7 +191,7 @@ TEST(plan, borrar_una_cuenta) {
     pon_linea(b, QStringLiteral("1.1.01"), QDate(2019, 1, 5), 500, false);
     pon_linea(b, QStringLiteral("1.1.02"), QDate(2024, 1, 5), 500);
     pon_linea(b, QStringLiteral("1.1.02"), QDate(2024, 1, 6), -100);
-    b.db().ejecuta(QStringLiteral("INSERT INTO conta_presu (codigo, presupu) VALUES ('1.1.03', '9.01')"));
+    ASSERT_TRUE(b.db().ejecuta(QStringLiteral("INSERT INTO conta_presu (codigo, presupu) VALUES ('1.1.03', '9.01')")).ok());
     ledger::contab_cuentas_modelo m(*b.e);
     ASSERT_TRUE(m.cargar({}).ok());
     ASSERT_EQ(m.filas().size(), 7u);
@@ -212,7 +212,7 @@ TEST(plan, borrar_una_cuenta) {
         EXPECT_EQ(m.revisa_borrar(c.fila).value_or(QString()), QString::fromUtf8(c.mensaje));
     }
     // Without a balance the group 1. still holds the lines of 1.1.01, posted or not.
-    b.db().ejecuta(QStringLiteral("DELETE FROM libror WHERE codigo = '1.1.02'"));
+    ASSERT_TRUE(b.db().ejecuta(QStringLiteral("DELETE FROM libror WHERE codigo = '1.1.02'")).ok());
     ASSERT_TRUE(m.cargar({}).ok());
     EXPECT_EQ(m.revisa_borrar(0).value_or(QString()), QStringLiteral("La cuenta posee movimientos, no se puede eliminar..."));
     EXPECT_EQ(m.revisa_borrar(3), std::nullopt);
