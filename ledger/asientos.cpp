@@ -92,6 +92,27 @@ QString numero_asiento(const QString& tecleado) { return core::corta(tecleado.tr
 
 QString numero_pantalla(const QString& numero) { return core::ajusta(numero_asiento(numero), ancho_numero); }
 
+namespace {
+
+// Digits alone right-aligned with zeros to ancho; other text trimmed and cut.
+QString con_ceros(const QString& tecleado, int ancho) {
+    const QString t = tecleado.trimmed();
+    bool digitos = !t.isEmpty() && t.size() <= ancho;
+    for (QChar c : t) digitos = digitos && c.isDigit() && c.unicode() < 128;
+    if (digitos) return t.rightJustified(ancho, QLatin1Char('0'));
+    return core::corta(t, ancho);
+}
+
+}  // namespace
+
+QString clave_numero(const QString& numero) { return con_ceros(numero, ancho_numero); }
+
+QString sql_clave_numero(const QString& columna) {
+    const QString t = QStringLiteral("trim(%1)").arg(columna);
+    return QStringLiteral("(CASE WHEN %1 <> '' AND %1 NOT GLOB '*[^0-9]*' THEN substr('0000000000' || %1, -10) ELSE %1 END)")
+        .arg(t);
+}
+
 bool es_numero_cierre(const QString& numero) { return numero.trimmed().startsWith(QStringLiteral("CIE-")); }
 
 core::resultado<QString> proximo_numero(core::entorno& e, QDate fecha) {
@@ -348,13 +369,7 @@ core::hecho recalcula_todos(core::entorno& e) {
                  {});
 }
 
-QString numero_comprobante(const QString& tecleado) {
-    const QString t = tecleado.trimmed();
-    bool digitos = !t.isEmpty() && t.size() <= ancho_comprobante;
-    for (QChar c : t) digitos = digitos && c.isDigit() && c.unicode() < 128;
-    if (digitos) return t.rightJustified(ancho_comprobante, QLatin1Char('0'));
-    return core::corta(t, ancho_comprobante);
-}
+QString numero_comprobante(const QString& tecleado) { return con_ceros(tecleado, ancho_comprobante); }
 
 core::resultado<QString> propone_comprobante(core::entorno& e) {
     if (auto h = abre_tablas(e, {"contador"}); !h) return h.error();

@@ -22,6 +22,11 @@ inline constexpr int ancho_comprobante = 10;
 QString numero_asiento(const QString& tecleado);
 // The number as the card shows it: left-aligned, padded to 10.
 QString numero_pantalla(const QString& numero);
+// The key a number-range filter compares: digits alone right-aligned with
+// zeros to 10, so "5", " 05" and "0000000005" are one number whatever their
+// padding; other text trimmed. sql_clave_numero computes it over a column.
+QString clave_numero(const QString& numero);
+QString sql_clave_numero(const QString& columna);
 // The closing entry's form, "CIE-" and the year.
 bool es_numero_cierre(const QString& numero);
 

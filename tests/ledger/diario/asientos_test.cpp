@@ -268,6 +268,27 @@ TEST(asientos, comprobante_de_un_solo_ancho) {
     }
 }
 
+TEST(asientos, clave_del_filtro_por_numero) {
+    // Numbers as they may stand in libro, then the keys they compare by.
+    const caso_comprobante casos[] = {
+        {"5", "0000000005"}, {"0000000005", "0000000005"}, {" 05 ", "0000000005"},
+        {"0000000120", "0000000120"}, {"CIE-2024", "CIE-2024"}, {"", ""},
+    };
+    banco b;
+    for (const caso_comprobante& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        EXPECT_EQ(ledger::clave_numero(QString::fromLatin1(c.tecleado)), QString::fromLatin1(c.uno));
+        auto st = b.db().prepara(QStringLiteral("SELECT %1").arg(ledger::sql_clave_numero(QStringLiteral("?1"))));
+        ASSERT_TRUE(st.ok());
+        st.valor().liga(1, QString::fromLatin1(c.tecleado));
+        ASSERT_TRUE(st.valor().paso());
+        EXPECT_EQ(st.valor().texto(0), QString::fromLatin1(c.uno));
+    }
+    // "5" lies between a typed "4" and "0000000010" as the user means it.
+    EXPECT_TRUE(ledger::clave_numero(QStringLiteral("5")) >= ledger::clave_numero(QStringLiteral("4")));
+    EXPECT_TRUE(ledger::clave_numero(QStringLiteral("5")) <= ledger::clave_numero(QStringLiteral("0000000010")));
+}
+
 TEST(asientos, propuesta_del_contador) {
     const caso_comprobante casos[] = {{"", ""}, {"0000000009", "0000000010"}, {"15", "0000000016"}};
     for (const caso_comprobante& c : casos) {
