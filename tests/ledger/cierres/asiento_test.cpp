@@ -1,6 +1,10 @@
-// The posted entry editor's model, on a real installation.
+// The posted entry editor and its model, on a real installation.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
+#include "core/base/texto.h"
+#include "ledger/contab_asiento.h"
 #include "ledger/contab_asiento_modelo.h"
 #include "tests/ledger/cierres/apoyo_cierres.h"
 
@@ -60,15 +64,6 @@ TEST(asiento, no_actualizado_no_admite_renglones_sin_clave) {
     EXPECT_EQ(*m.revisa_nuevo(), QStringLiteral("El asiento no está actualizado: no se pueden agregar renglones..."));
     EXPECT_EQ(prueba::cuenta(b, QStringLiteral("SELECT COUNT(*) FROM main.t_liba")), 0);
 }
-
-}  // namespace
-
-#include <QTest>
-
-#include "core/base/texto.h"
-#include "ledger/contab_asiento.h"
-
-namespace {
 
 struct editor {
     editor(banco& b) : v(b.ctx, dia, num) {
