@@ -168,8 +168,10 @@ contab_renglon::contab_renglon(shell::contexto& ctx, const QString& argumento, Q
             hija([&] { ctx_.srv.aviso(ctx_.e.g.c_aviso1, QStringLiteral("No autorizado..."), core::icono::informacion); });
             return;
         }
+        // Without a directory to pick from, the typed RIF stays.
+        if (!elige_rif) return;
         QString rif;
-        hija([&] { rif = elige_rif ? elige_rif(this) : QString(); });
+        hija([&] { rif = elige_rif(this); });
         toma();
         modelo_.l.rif_fis = rif;
         modelo_.busca_rif();
