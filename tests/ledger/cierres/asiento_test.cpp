@@ -7,6 +7,7 @@
 #include "ledger/contab_asiento.h"
 #include "ledger/contab_asiento_modelo.h"
 #include "tests/ledger/cierres/apoyo_cierres.h"
+#include "tests/apoyo/espera.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "ledger/contab_duplicar.h"
 #include "ledger/contab_renumera.h"
 #include "tests/ledger/cierres/apoyo_cierres.h"
+#include "tests/apoyo/espera.h"
 
 namespace {
 

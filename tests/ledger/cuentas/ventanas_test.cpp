@@ -9,6 +9,7 @@
 #include "ledger/contab_cuentas_detalle.h"
 #include "ledger/contab_cuentas_ficha.h"
 #include "tests/ledger/cuentas/apoyo_cuentas.h"
+#include "tests/apoyo/espera.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "ledger/listin_ficha.h"
 #include "ledger/listin_modelo.h"
 #include "tests/shell/apoyo_shell.h"
+#include "tests/apoyo/espera.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "ledger/periodos.h"
 #include "shell/negadas.h"
 #include "tests/ledger/periodos/apoyo_periodos.h"
+#include "tests/apoyo/espera.h"
 
 namespace {
 
