@@ -67,6 +67,13 @@ QLabel* cuadro_imagen(QWidget* padre, const QString& nombre, const QString& arch
     return l;
 }
 
+QPushButton* boton_texto(const QString& texto, const QString& nombre, QWidget* padre) {
+    auto* b = new QPushButton(texto, padre);
+    b->setObjectName(nombre);
+    b->setAutoDefault(false);
+    return b;
+}
+
 QPushButton* boton_transparente(QWidget* padre, const QString& consejo) {
     auto* b = new QPushButton(padre);
     b->setObjectName(QStringLiteral("Command1"));

@@ -58,6 +58,9 @@ QString recurso(const QString& nombre);
 
 // A stretched picture label, without a picture when the file is missing.
 QLabel* cuadro_imagen(QWidget* padre, const QString& nombre, const QString& archivo);
+// A plain text button of a window; never a default button, so Enter in a
+// box does not press it.
+QPushButton* boton_texto(const QString& texto, const QString& nombre, QWidget* padre = nullptr);
 // The transparent command button the composite buttons put on top.
 QPushButton* boton_transparente(QWidget* padre, const QString& consejo = {});
 

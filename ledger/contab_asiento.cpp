@@ -7,6 +7,7 @@
 
 #include "core/base/fecha.h"
 #include "core/rutinas/derechos.h"
+#include "formkit/kit.h"
 #include "ledger/contab_renglon.h"
 #include "ledger/plan_cuentas.h"
 #include "shell/rejilla.h"
@@ -14,13 +15,6 @@
 namespace ledger {
 
 namespace {
-
-QPushButton* boton(const QString& texto, const QString& nombre) {
-    auto* b = new QPushButton(texto);
-    b->setObjectName(nombre);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLineEdit* solo_lectura(const QString& nombre) {
     auto* c = new QLineEdit;
@@ -60,9 +54,9 @@ contab_asiento::contab_asiento(shell::contexto& ctx, QDate f, const QString& n, 
     fc->addRow(QStringLiteral("Cuenta:"), cuenta);
     capa->addLayout(fc);
     auto* botones = new QHBoxLayout;
-    b_nuevo = boton(QStringLiteral("Nuevo"), QStringLiteral("nuevo"));
-    b_editar = boton(QStringLiteral("Editar"), QStringLiteral("editar"));
-    b_borrar = boton(QStringLiteral("Borrar"), QStringLiteral("borrar"));
+    b_nuevo = formkit::boton_texto(QStringLiteral("Nuevo"), QStringLiteral("nuevo"));
+    b_editar = formkit::boton_texto(QStringLiteral("Editar"), QStringLiteral("editar"));
+    b_borrar = formkit::boton_texto(QStringLiteral("Borrar"), QStringLiteral("borrar"));
     botones->addWidget(b_nuevo);
     botones->addWidget(b_editar);
     botones->addWidget(b_borrar);

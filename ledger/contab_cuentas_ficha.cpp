@@ -12,6 +12,7 @@
 #include "core/base/texto.h"
 #include "core/rutinas/saldos.h"
 #include "core/varios/etiquetas.h"
+#include "formkit/kit.h"
 #include "formkit/buscar/busca.h"
 #include "formkit/buscar/mayusculas.h"
 #include "shell/rejilla.h"
@@ -19,13 +20,6 @@
 namespace ledger {
 
 namespace {
-
-QPushButton* boton(const QString& texto, const QString& nombre) {
-    auto* b = new QPushButton(texto);
-    b->setObjectName(nombre);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QString elige_en_busca(shell::contexto& ctx, QWidget* padre) {
     if (!ctx.e.datos.abrir(QStringLiteral("presupuesto"))) return {};
@@ -69,8 +63,8 @@ contab_cuentas_ficha::contab_cuentas_ficha(shell::contexto& ctx, const QString& 
     vinculos->setObjectName(QStringLiteral("vinculos"));
     cv->addWidget(vinculos);
     auto* bv = new QHBoxLayout;
-    agrega_vinculo = boton(QStringLiteral("Agregar"), QStringLiteral("agrega_vinculo"));
-    borra_vinculo = boton(QStringLiteral("Borrar"), QStringLiteral("borra_vinculo"));
+    agrega_vinculo = formkit::boton_texto(QStringLiteral("Agregar"), QStringLiteral("agrega_vinculo"));
+    borra_vinculo = formkit::boton_texto(QStringLiteral("Borrar"), QStringLiteral("borra_vinculo"));
     bv->addWidget(agrega_vinculo);
     bv->addWidget(borra_vinculo);
     cv->addLayout(bv);
@@ -86,8 +80,8 @@ contab_cuentas_ficha::contab_cuentas_ficha(shell::contexto& ctx, const QString& 
                             QAbstractItemView::AnyKeyPressed);
     cr->addWidget(rangos);
     auto* br = new QHBoxLayout;
-    agrega_rango = boton(QStringLiteral("Agregar"), QStringLiteral("agrega_rango"));
-    borra_rango = boton(QStringLiteral("Borrar"), QStringLiteral("borra_rango"));
+    agrega_rango = formkit::boton_texto(QStringLiteral("Agregar"), QStringLiteral("agrega_rango"));
+    borra_rango = formkit::boton_texto(QStringLiteral("Borrar"), QStringLiteral("borra_rango"));
     br->addWidget(agrega_rango);
     br->addWidget(borra_rango);
     cr->addLayout(br);

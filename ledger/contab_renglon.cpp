@@ -9,6 +9,7 @@
 #include "core/base/fecha.h"
 #include "core/base/texto.h"
 #include "core/rutinas/derechos.h"
+#include "formkit/kit.h"
 #include "formkit/buscar/buscar3.h"
 #include "formkit/buscar/mayusculas.h"
 #include "ledger/asientos_ventanas.h"
@@ -17,13 +18,6 @@
 namespace ledger {
 
 namespace {
-
-QPushButton* boton(const QString& texto, const QString& nombre) {
-    auto* b = new QPushButton(texto);
-    b->setObjectName(nombre);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QString elige_en_buscar3(core::entorno& e, const QString& codigo, const QString& nombre, QWidget* padre) {
     if (!e.datos.abrir(QStringLiteral("cuenta"))) return {};
@@ -52,7 +46,7 @@ contab_renglon::contab_renglon(shell::contexto& ctx, const QString& argumento, Q
     auto* fila_codigo = new QHBoxLayout;
     codigo = caja_texto(QStringLiteral("codigo"), 20);
     codigo->installEventFilter(this);
-    lupa = boton(QStringLiteral("..."), QStringLiteral("lupa"));
+    lupa = formkit::boton_texto(QStringLiteral("..."), QStringLiteral("lupa"));
     fila_codigo->addWidget(codigo);
     fila_codigo->addWidget(lupa);
     campos->addRow(QStringLiteral("CODIGO:"), fila_codigo);
@@ -69,7 +63,7 @@ contab_renglon::contab_renglon(shell::contexto& ctx, const QString& argumento, Q
     monto = caja_texto(QStringLiteral("monto"), 19);
     monto->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9,]*\\.?[0-9]{0,2}")), monto));
     formkit::pon_seleccion_al_entrar(monto);
-    cuadra = boton(QStringLiteral("xx"), QStringLiteral("cuadra"));
+    cuadra = formkit::boton_texto(QStringLiteral("xx"), QStringLiteral("cuadra"));
     fila_monto->addWidget(monto);
     fila_monto->addWidget(cuadra);
     campos->addRow(QStringLiteral("MONTO:"), fila_monto);
@@ -99,7 +93,7 @@ contab_renglon::contab_renglon(shell::contexto& ctx, const QString& argumento, Q
     auto* fila_rif = new QHBoxLayout;
     rif_fis = caja_texto(QStringLiteral("rif_fis"), 12);
     rif_fis->installEventFilter(this);
-    listin = boton(QStringLiteral("Listin de Contactos"), QStringLiteral("listin"));
+    listin = formkit::boton_texto(QStringLiteral("Listin de Contactos"), QStringLiteral("listin"));
     fila_rif->addWidget(rif_fis);
     fila_rif->addWidget(listin);
     cf->addRow(QStringLiteral("R.I.F.:"), fila_rif);
