@@ -11,6 +11,7 @@
 #include "formkit/ayudas/manual5.h"
 #include "formkit/kit.h"
 #include "formkit/servicios_ventanas.h"
+#include "ledger/contabilidad.h"
 #include "shell/contexto.h"
 #include "shell/entra1.h"
 #include "shell/salida2.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     if (!siguio) return 0;
 
     shell::contexto ctx{e, srv, {}, 0};
+    ctx.hubs.contabilidad = [&ctx](QWidget* padre) { ledger::abre_contabilidad(ctx, padre); };
     ctx.hubs.calculadora = [&e, &srv](QWidget*) { formkit::abre_calculadora(e, srv); };
     e.al_salida = [&ctx] { shell::abre_salida(ctx, QApplication::activeWindow()); };
     shell::arranca(ctx);

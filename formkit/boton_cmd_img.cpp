@@ -110,4 +110,17 @@ bool boton_cmd_img::eventFilter(QObject* o, QEvent* e) {
     return QFrame::eventFilter(o, e);
 }
 
+boton_cmd_img* boton_comando(const QString& nombre, const QString& corto, const QString& largo, const QString& imagen,
+                             int ancho, int alto) {
+    auto* b = new boton_cmd_img;
+    b->setObjectName(nombre);
+    b->Command1->setObjectName(nombre + QStringLiteral("_cmd"));
+    b->Command1->setAutoDefault(false);
+    b->setFixedSize(ancho, alto);
+    b->pon_imagen(imagen);
+    b->pon_textos(corto, largo);
+    b->crear();
+    return b;
+}
+
 }  // namespace formkit

@@ -49,4 +49,9 @@ private:
     bool habilitado_ = true;
 };
 
+// A hub's command button named nombre (its button nombre_cmd), of the
+// given size, laid out and never a default button.
+boton_cmd_img* boton_comando(const QString& nombre, const QString& corto, const QString& largo, const QString& imagen,
+                             int ancho = 96, int alto = 64);
+
 }  // namespace formkit

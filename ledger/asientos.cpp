@@ -358,6 +358,12 @@ core::hecho recalcula_totales(core::entorno& e, const QString& numero, QDate fec
                  {a_monto(t.valor().debitos), a_monto(t.valor().creditos), numero_asiento(numero), fecha});
 }
 
+QString texto_diferencia(std::int64_t centimos) {
+    const std::int64_t a = centimos < 0 ? -centimos : centimos;
+    return (centimos < 0 ? QStringLiteral("-") : QString()) + QString::number(a / 100) + QLatin1Char('.') +
+           QString::number(a % 100).rightJustified(2, QLatin1Char('0'));
+}
+
 core::hecho recalcula_todos(core::entorno& e) {
     if (auto h = abre_tablas(e, {"libro", "libror"}); !h) return h;
     return corre(e,

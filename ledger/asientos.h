@@ -96,6 +96,16 @@ struct linea {
     QDate fec_ret;
 };
 
+// A line as the lists of an entry show it.
+struct linea_asiento {
+    std::int64_t registro = 0;  // row of libror
+    QString codigo;
+    QString referencia;
+    QString concepto;
+    std::int64_t monto = 0;  // cents
+    std::int64_t fila = 0;   // row of the list's work table
+};
+
 core::resultado<linea> lee_linea(core::entorno& e, std::int64_t registro);
 
 // Inserts a line; in a purchase line, the voucher counter rises to its
@@ -116,6 +126,10 @@ struct totales {
 enum class estado_asiento { en_cero, cuadrado, pendiente };
 estado_asiento estado_de(const totales& t);
 QString texto_estado(estado_asiento s);  // "En Cero", "Cuadrado", "Pendiente"
+
+// The difference handed to the line card: two decimals, no blanks, a
+// leading minus ("-150.00"), whatever its length.
+QString texto_diferencia(std::int64_t centimos);
 
 // The totals of an entry's lines.
 core::resultado<totales> totales_lineas(core::entorno& e, const QString& numero, QDate fecha);

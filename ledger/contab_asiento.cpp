@@ -134,7 +134,8 @@ void contab_asiento::borrar() {
 }
 
 void contab_asiento::recargar() {
-    if (intento_ && hecho_ != 0) modelo_.recalcula();
+    if (intento_ && hecho_ != 0)
+        if (auto h = modelo_.recalcula(); !h) avisa(h.error().mensaje);
     if (auto h = modelo_.recargar(); !h) avisa(h.error().mensaje);
     const auto& l = modelo_.lineas();
     lista->setRowCount(static_cast<int>(l.size()));

@@ -3,7 +3,6 @@
 #include <QStringList>
 
 #include "core/base/texto.h"
-#include "core/datos/estructura.h"
 #include "core/datos/sqlite.h"
 #include "core/entorno.h"
 #include "ledger/contab_cierre_sql.h"
@@ -40,14 +39,11 @@ core::hecho contab_asiento_modelo::abrir() {
         if (!c) return c.error();
         cabeza_ = c.valor();
         asentado_ = true;
-        auto est = core::estructura(e_.datos.db(), QStringLiteral("main"), t_liba);
-        if (!est) return est.error();
-        QStringList cols;
-        for (const core::campo& f : est.valor())
-            if (f.nombre.compare(QLatin1String("recno"), Qt::CaseInsensitive) != 0) cols << core::ident(f.nombre);
+        auto cols = columnas_trabajo(e_, t_liba);
+        if (!cols) return cols.error();
         if (auto h = ejecuta_sql(e_,
                                  QStringLiteral("INSERT INTO main.t_liba (%1) SELECT %1 FROM libro WHERE recno = ?1")
-                                     .arg(cols.join(QStringLiteral(", "))),
+                                     .arg(cols.valor()),
                                  {fila_id(fila)});
             !h)
             return h;
@@ -59,13 +55,8 @@ core::hecho contab_asiento_modelo::abrir() {
 
 core::hecho contab_asiento_modelo::recargar() {
     lineas_.clear();
-    auto est = core::estructura(e_.datos.db(), QStringLiteral("main"), t_asi);
-    if (!est) return est.error();
-    QStringList cols;
-    for (const core::campo& f : est.valor()) {
-        const QString n = f.nombre.toLower();
-        if (n != QLatin1String("recno") && n != QLatin1String("registro")) cols << core::ident(f.nombre);
-    }
+    auto cols = columnas_trabajo(e_, t_asi);
+    if (!cols) return cols.error();
     core::transaccion tx(e_.datos.db());
     if (!tx.valida()) return *tx.falla();
     if (auto h = e_.datos.db().ejecuta(QStringLiteral("DELETE FROM main.t_asi")); !h) return h;
@@ -73,7 +64,7 @@ core::hecho contab_asiento_modelo::recargar() {
     if (auto h = ejecuta_sql(e_,
                              QStringLiteral("INSERT INTO main.t_asi (%1, registro) SELECT %1, recno FROM libror "
                                             "WHERE numero = ?1 AND fecha = ?2 AND actual <> 0 ORDER BY codigo, recno")
-                                 .arg(cols.join(QStringLiteral(", "))),
+                                 .arg(cols.valor()),
                              {numero_, fecha_});
         !h)
         return h;
@@ -93,9 +84,7 @@ core::hecho contab_asiento_modelo::recargar() {
 QString contab_asiento_modelo::diferencia() const {
     std::int64_t suma = 0;
     for (const linea_asiento& l : lineas_) suma += l.monto;
-    const std::int64_t a = suma < 0 ? -suma : suma;
-    return (suma < 0 ? QStringLiteral("-") : QString()) + QString::number(a / 100) + QLatin1Char('.') +
-           QString::number(a % 100).rightJustified(2, QLatin1Char('0'));
+    return texto_diferencia(suma);
 }
 
 QString contab_asiento_modelo::argumento(const QString& modo) const {

@@ -17,14 +17,6 @@ struct entorno;
 
 namespace ledger {
 
-struct linea_asiento {
-    std::int64_t registro = 0;  // row of libror
-    QString codigo;
-    QString referencia;
-    QString concepto;
-    std::int64_t monto = 0;  // cents
-};
-
 class contab_asiento_modelo {
 public:
     contab_asiento_modelo(core::entorno& e, QDate fecha, const QString& numero);

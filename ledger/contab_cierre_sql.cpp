@@ -1,5 +1,8 @@
 #include "ledger/contab_cierre_sql.h"
 
+#include <QStringList>
+
+#include "core/datos/estructura.h"
 #include "core/entorno.h"
 #include "ledger/plan_cuentas.h"
 
@@ -23,6 +26,17 @@ core::hecho ejecuta_sql(core::entorno& e, const QString& sql, const std::vector<
     auto st = consulta(e, sql, valores);
     if (!st) return st.error();
     return st.valor().ejecuta();
+}
+
+core::resultado<QString> columnas_trabajo(core::entorno& e, const QString& tabla) {
+    auto est = core::estructura(e.datos.db(), QStringLiteral("main"), tabla);
+    if (!est) return est.error();
+    QStringList cols;
+    for (const core::campo& c : est.valor()) {
+        const QString n = c.nombre.toLower();
+        if (n != QLatin1String("recno") && n != QLatin1String("registro")) cols << core::ident(c.nombre);
+    }
+    return cols.join(QStringLiteral(", "));
 }
 
 core::valor fila_id(std::int64_t registro) { return core::valor(static_cast<double>(registro)); }

@@ -23,6 +23,10 @@ core::hecho abre_tablas_cierre(core::entorno& e, std::initializer_list<const cha
 core::resultado<core::sentencia> consulta(core::entorno& e, const QString& sql, const std::vector<core::valor>& valores);
 core::hecho ejecuta_sql(core::entorno& e, const QString& sql, const std::vector<core::valor>& valores);
 
+// The columns a work table of the program folder copies from its source
+// table: all but recno and registro, quoted and comma-separated.
+core::resultado<QString> columnas_trabajo(core::entorno& e, const QString& tabla);
+
 // A row id as the data layer binds numbers.
 core::valor fila_id(std::int64_t registro);
 

@@ -66,23 +66,6 @@ void rejilla_plan::redibuja() {
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
-namespace {
-
-formkit::boton_cmd_img* boton_pagina(const QString& nombre, const QString& corto, const QString& largo,
-                                     const QString& imagen) {
-    auto* b = new formkit::boton_cmd_img;
-    b->setObjectName(nombre);
-    b->Command1->setObjectName(nombre + QStringLiteral("_cmd"));
-    b->Command1->setAutoDefault(false);
-    b->setFixedSize(96, 64);
-    b->pon_imagen(imagen);
-    b->pon_textos(corto, largo);
-    b->crear();
-    return b;
-}
-
-}  // namespace
-
 contab_cuentas::contab_cuentas(shell::contexto& ctx, abre_asiento asiento, QWidget* padre)
     : ventana(QStringLiteral("contab_cuentas"), QStringLiteral("Cuentas"), QStringLiteral("sin-ayuda"),
               formkit::clase_barra::fondo, padre),
@@ -117,18 +100,18 @@ contab_cuentas::contab_cuentas(shell::contexto& ctx, abre_asiento asiento, QWidg
     capa->addWidget(lista, 1);
 
     auto* botones = new QHBoxLayout;
-    importar = boton_pagina(QStringLiteral("importar"), QStringLiteral("Importar"),
+    importar = formkit::boton_comando(QStringLiteral("importar"), QStringLiteral("Importar"),
                             QStringLiteral("Importar Plan Estandar"), QStringLiteral("importar.png"));
-    nuevo = boton_pagina(QStringLiteral("nuevo"), QStringLiteral("Nuevo"), QStringLiteral("Crear un nuevo registro"),
+    nuevo = formkit::boton_comando(QStringLiteral("nuevo"), QStringLiteral("Nuevo"), QStringLiteral("Crear un nuevo registro"),
                          QStringLiteral("nuevo.png"));
-    editar = boton_pagina(QStringLiteral("editar"), QStringLiteral("Editar"),
+    editar = formkit::boton_comando(QStringLiteral("editar"), QStringLiteral("Editar"),
                           QStringLiteral("Editar el registro seleccionado"), QStringLiteral("editar.png"));
-    borrar = boton_pagina(QStringLiteral("borrar"), QStringLiteral("Borrar"),
+    borrar = formkit::boton_comando(QStringLiteral("borrar"), QStringLiteral("Borrar"),
                           QStringLiteral("Eliminar los registros seleccionados"), QStringLiteral("borrar.png"));
-    movimiento = boton_pagina(QStringLiteral("movimiento"), QStringLiteral("Movimiento"),
+    movimiento = formkit::boton_comando(QStringLiteral("movimiento"), QStringLiteral("Movimiento"),
                               QStringLiteral("Movimientos de los registros seleccionados"),
                               QStringLiteral("movimiento.png"));
-    duplicar = boton_pagina(QStringLiteral("duplicar"), QStringLiteral("Duplicar"),
+    duplicar = formkit::boton_comando(QStringLiteral("duplicar"), QStringLiteral("Duplicar"),
                             QStringLiteral("Duplicar Plan Contable"), QStringLiteral("duplicar.png"));
     for (auto* b : {importar, nuevo, editar, borrar, movimiento, duplicar}) botones->addWidget(b);
     botones->addStretch(1);

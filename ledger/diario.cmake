@@ -1,4 +1,5 @@
-# Journal: the entry tables, the entry header card and the entry line card.
+# Journal: the entry tables, the journal hub, the entry header card and the
+# entry line card.
 list(APPEND fuentes_ledger
   asientos.cpp
   asientos_ventanas.cpp
@@ -6,4 +7,6 @@ list(APPEND fuentes_ledger
   contab_compro.cpp
   contab_renglon_modelo.cpp
   contab_renglon.cpp
+  contabilidad_modelo.cpp
+  contabilidad.cpp
 )

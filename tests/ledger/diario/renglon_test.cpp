@@ -23,7 +23,9 @@ void sobre(banco& b, std::int64_t asiento, std::int64_t renglon = 0) {
     ASSERT_TRUE(b.db().ejecuta(QStringLiteral("INSERT INTO t_libr (numero, fecha, registro) "
                                               "SELECT numero, fecha, recno FROM libror")).ok());
     ASSERT_TRUE(b.e->datos.f_reubica(QStringLiteral("t_lib"), asiento));
-    if (renglon) ASSERT_TRUE(b.e->datos.f_reubica(QStringLiteral("t_libr"), renglon));
+    if (renglon) {
+        ASSERT_TRUE(b.e->datos.f_reubica(QStringLiteral("t_libr"), renglon));
+    }
 }
 
 struct caso_libro {
