@@ -113,6 +113,7 @@ QVariant rejilla_asientos::data(const QModelIndex& i, int rol) const {
         const aspecto_fila a = colorfilas(g_, f);
         if (rol == Qt::BackgroundRole) return formkit::color(a.color);
         if (rol == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+        if (rol == Qt::ToolTipRole && i.column() == 4) return texto_estado(estado_de(f.t));
         if (rol != Qt::DisplayRole) return {};
         switch (i.column()) {
         case 3: return a.tipo;

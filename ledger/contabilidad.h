@@ -62,6 +62,7 @@ public:
     explicit contabilidad(shell::contexto& ctx, QWidget* padre = nullptr);
 
     contabilidad_modelo& modelo() { return modelo_; }
+    const contabilidad_modelo& modelo() const { return modelo_; }
     void al_ganar_foco() override;
     void al_perder_foco() override;
 

@@ -56,7 +56,8 @@ QString texto(const core::sentencia& st, int i) { return core::recorta_derecha(s
 }  // namespace
 
 aspecto_fila colorfilas(const core::globales& g, const fila_asiento& f) {
-    const bool descuadrado = f.t.debitos + f.t.creditos != 0;
+    const estado_asiento e = estado_de(f.t);
+    const bool descuadrado = e == estado_asiento::pendiente;
     aspecto_fila a;
     if (f.actual)
         a.color = descuadrado ? g.cc_amarillo : g.cc_blanco;
@@ -66,7 +67,7 @@ aspecto_fila colorfilas(const core::globales& g, const fila_asiento& f) {
         a.tipo = QStringLiteral("V");
     else if (f.compras)
         a.tipo = QStringLiteral("C");
-    if (f.t.debitos == 0 && f.t.creditos == 0)
+    if (e == estado_asiento::en_cero)
         a.saldo = QStringLiteral("0");
     else if (descuadrado)
         a.saldo = QStringLiteral("≠");

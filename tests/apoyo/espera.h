@@ -16,7 +16,7 @@
 #define QTRY_VERIFY(cond) QTRY_VERIFY_WITH_TIMEOUT(cond, 5000)
 #define QTRY_COMPARE_WITH_TIMEOUT(a, b, ms)                                        \
     do {                                                                           \
-        QTest::qWaitFor([&] { return (a) == (b); }, ms);                           \
+        (void)QTest::qWaitFor([&] { return (a) == (b); }, ms);                     \
         EXPECT_EQ(a, b) << "after waiting " << (ms) << " ms";                      \
     } while (false)
 #define QTRY_COMPARE(a, b) QTRY_COMPARE_WITH_TIMEOUT(a, b, 5000)

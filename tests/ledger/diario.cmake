@@ -7,5 +7,6 @@ tarvo_prueba(prueba_diario
   diario/renglon_test.cpp
   diario/renglon_ventana_test.cpp
   diario/contabilidad_test.cpp
+  diario/contabilidad_ventana_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/shell/main_prueba.cpp
   LIBS ledger Qt6::Test)
