@@ -19,12 +19,7 @@ const QString marca_visible = QStringLiteral("✓");
 
 }  // namespace
 
-int rejilla_plan::rowCount(const QModelIndex& p) const { return p.isValid() ? 0 : static_cast<int>(m_.filas().size()); }
-
-int rejilla_plan::columnCount(const QModelIndex& p) const {
-    if (p.isValid()) return 0;
-    return m_.actual() == plan::contable ? 4 : 6;
-}
+int rejilla_plan::filas() const { return static_cast<int>(m_.filas().size()); }
 
 int rejilla_plan::columna_marca() const { return m_.actual() == plan::contable ? 3 : 4; }
 
@@ -46,20 +41,13 @@ QVariant rejilla_plan::data(const QModelIndex& i, int rol) const {
     }
 }
 
-QVariant rejilla_plan::headerData(int s, Qt::Orientation o, int rol) const {
-    if (o != Qt::Horizontal || rol != Qt::DisplayRole) return QAbstractTableModel::headerData(s, o, rol);
+const QStringList& rejilla_plan::titulos() const {
     static const QStringList contables = {QStringLiteral("Código"), QStringLiteral("Nombre"), QStringLiteral("Saldo"),
                                           QStringLiteral("*")};
     static const QStringList presupuesto = {QStringLiteral("Código"),    QStringLiteral("Nombre"),
                                             QStringLiteral("Ejecutado"), QStringLiteral("Saldo"),
                                             QStringLiteral("*"),         QStringLiteral("Presupuesto")};
-    const QStringList& t = m_.actual() == plan::contable ? contables : presupuesto;
-    return s >= 0 && s < t.size() ? QVariant(t[s]) : QVariant();
-}
-
-void rejilla_plan::renueva() {
-    beginResetModel();
-    endResetModel();
+    return m_.actual() == plan::contable ? contables : presupuesto;
 }
 
 void rejilla_plan::redibuja() {

@@ -15,6 +15,7 @@
 #include "formkit/boton_cmd_img.h"
 #include "formkit/ventana.h"
 #include "ledger/contab_cuentas_modelo.h"
+#include "ledger/plan_vista.h"
 #include "shell/contexto.h"
 
 namespace ledger {
@@ -23,17 +24,17 @@ namespace ledger {
 using abre_asiento = std::function<void(QWidget*, QDate, const QString&)>;
 
 // The grid of one page over the model's rows; "*" is the selection column.
-class rejilla_plan : public QAbstractTableModel {
+class rejilla_plan : public rejilla_lectura {
     Q_OBJECT
 public:
-    explicit rejilla_plan(const contab_cuentas_modelo& m, QObject* padre = nullptr) : QAbstractTableModel(padre), m_(m) {}
-    int rowCount(const QModelIndex& p = {}) const override;
-    int columnCount(const QModelIndex& p = {}) const override;
+    explicit rejilla_plan(const contab_cuentas_modelo& m, QObject* padre = nullptr) : rejilla_lectura(padre), m_(m) {}
     QVariant data(const QModelIndex& i, int rol) const override;
-    QVariant headerData(int s, Qt::Orientation o, int rol) const override;
     int columna_marca() const;
-    void renueva();
     void redibuja();
+
+protected:
+    int filas() const override;
+    const QStringList& titulos() const override;
 
 private:
     const contab_cuentas_modelo& m_;

@@ -13,11 +13,14 @@
 
 namespace ledger {
 
-int rejilla_mov::rowCount(const QModelIndex& p) const {
-    return p.isValid() ? 0 : static_cast<int>(m_.lineas().size());
-}
+int rejilla_mov::filas() const { return static_cast<int>(m_.lineas().size()); }
 
-int rejilla_mov::columnCount(const QModelIndex& p) const { return p.isValid() ? 0 : 6; }
+const QStringList& rejilla_mov::titulos() const {
+    static const QStringList t = {QStringLiteral("Fecha"),      QStringLiteral("Asiento"),
+                                  QStringLiteral("Código"),     QStringLiteral("Referencia"),
+                                  QStringLiteral("Concepto"),   QStringLiteral("Monto")};
+    return t;
+}
 
 QVariant rejilla_mov::data(const QModelIndex& i, int rol) const {
     if (!i.isValid() || i.row() >= rowCount()) return {};
@@ -32,19 +35,6 @@ QVariant rejilla_mov::data(const QModelIndex& i, int rol) const {
     case 4: return l.concepto;
     default: return monto_pantalla(l.monto);
     }
-}
-
-QVariant rejilla_mov::headerData(int s, Qt::Orientation o, int rol) const {
-    static const QStringList titulos = {QStringLiteral("Fecha"),      QStringLiteral("Asiento"),
-                                        QStringLiteral("Código"),     QStringLiteral("Referencia"),
-                                        QStringLiteral("Concepto"),   QStringLiteral("Monto")};
-    if (o == Qt::Horizontal && rol == Qt::DisplayRole && s >= 0 && s < titulos.size()) return titulos[s];
-    return QAbstractTableModel::headerData(s, o, rol);
-}
-
-void rejilla_mov::renueva() {
-    beginResetModel();
-    endResetModel();
 }
 
 contab_cuentas_detalle::contab_cuentas_detalle(shell::contexto& ctx, const QString& codigo1, const QString& codigo2,

@@ -11,20 +11,20 @@
 #include "formkit/ventana.h"
 #include "ledger/contab_cuentas.h"
 #include "ledger/contab_cuentas_detalle_modelo.h"
+#include "ledger/plan_vista.h"
 #include "shell/contexto.h"
 
 namespace ledger {
 
-class rejilla_mov : public QAbstractTableModel {
+class rejilla_mov : public rejilla_lectura {
     Q_OBJECT
 public:
-    explicit rejilla_mov(const contab_cuentas_detalle_modelo& m, QObject* padre = nullptr)
-        : QAbstractTableModel(padre), m_(m) {}
-    int rowCount(const QModelIndex& p = {}) const override;
-    int columnCount(const QModelIndex& p = {}) const override;
+    explicit rejilla_mov(const contab_cuentas_detalle_modelo& m, QObject* padre = nullptr) : rejilla_lectura(padre), m_(m) {}
     QVariant data(const QModelIndex& i, int rol) const override;
-    QVariant headerData(int s, Qt::Orientation o, int rol) const override;
-    void renueva();
+
+protected:
+    int filas() const override;
+    const QStringList& titulos() const override;
 
 private:
     const contab_cuentas_detalle_modelo& m_;

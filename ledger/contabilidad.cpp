@@ -34,13 +34,6 @@ namespace {
 constexpr int paso_menu_px = 15;
 constexpr int intervalo_menu_ms = 20;
 
-const QStringList& titulos_asientos() {
-    static const QStringList t{QStringLiteral("FECHA"), QStringLiteral("NUMERO"), QStringLiteral("DESCRIPCION"),
-                               QStringLiteral("Tipo"),  QStringLiteral("*"),      QStringLiteral("Sta"),
-                               QStringLiteral("Int")};
-    return t;
-}
-
 const QStringList& consejos_asientos() {
     static const QStringList t{QString(),
                                QString(),
@@ -100,11 +93,14 @@ QTableView* lista_de(QAbstractItemModel* m, const QString& nombre) {
 
 // ---- entry list ----
 
-int rejilla_asientos::rowCount(const QModelIndex& p) const {
-    return p.isValid() ? 0 : static_cast<int>(m_.asientos().size());
-}
+int rejilla_asientos::filas() const { return static_cast<int>(m_.asientos().size()); }
 
-int rejilla_asientos::columnCount(const QModelIndex& p) const { return p.isValid() ? 0 : 7; }
+const QStringList& rejilla_asientos::titulos() const {
+    static const QStringList t{QStringLiteral("FECHA"), QStringLiteral("NUMERO"), QStringLiteral("DESCRIPCION"),
+                               QStringLiteral("Tipo"),  QStringLiteral("*"),      QStringLiteral("Sta"),
+                               QStringLiteral("Int")};
+    return t;
+}
 
 QVariant rejilla_asientos::data(const QModelIndex& i, int rol) const {
     if (!i.isValid() || i.row() >= rowCount()) return {};
@@ -131,24 +127,21 @@ QVariant rejilla_asientos::data(const QModelIndex& i, int rol) const {
 }
 
 QVariant rejilla_asientos::headerData(int s, Qt::Orientation o, int rol) const {
-    if (o != Qt::Horizontal || s < 0 || s >= titulos_asientos().size()) return QAbstractTableModel::headerData(s, o, rol);
-    if (rol == Qt::DisplayRole) return titulos_asientos()[s];
-    if (rol == Qt::ToolTipRole && !consejos_asientos()[s].isEmpty()) return consejos_asientos()[s];
-    return {};
-}
-
-void rejilla_asientos::renueva() {
-    beginResetModel();
-    endResetModel();
+    if (o == Qt::Horizontal && rol == Qt::ToolTipRole && s >= 0 && s < consejos_asientos().size() &&
+        !consejos_asientos()[s].isEmpty())
+        return consejos_asientos()[s];
+    return rejilla_lectura::headerData(s, o, rol);
 }
 
 // ---- line list ----
 
-int rejilla_renglones::rowCount(const QModelIndex& p) const {
-    return p.isValid() ? 0 : static_cast<int>(m_.lineas().size());
-}
+int rejilla_renglones::filas() const { return static_cast<int>(m_.lineas().size()); }
 
-int rejilla_renglones::columnCount(const QModelIndex& p) const { return p.isValid() ? 0 : 4; }
+const QStringList& rejilla_renglones::titulos() const {
+    static const QStringList t{QStringLiteral("Código"), QStringLiteral("Referencia"), QStringLiteral("Concepto"),
+                               QStringLiteral("Monto")};
+    return t;
+}
 
 QVariant rejilla_renglones::data(const QModelIndex& i, int rol) const {
     if (!i.isValid() || i.row() >= rowCount()) return {};
@@ -161,18 +154,6 @@ QVariant rejilla_renglones::data(const QModelIndex& i, int rol) const {
     case 2: return f.concepto;
     default: return monto_pantalla(f.monto);
     }
-}
-
-QVariant rejilla_renglones::headerData(int s, Qt::Orientation o, int rol) const {
-    static const QStringList t{QStringLiteral("Código"), QStringLiteral("Referencia"), QStringLiteral("Concepto"),
-                               QStringLiteral("Monto")};
-    if (o == Qt::Horizontal && rol == Qt::DisplayRole && s >= 0 && s < t.size()) return t[s];
-    return QAbstractTableModel::headerData(s, o, rol);
-}
-
-void rejilla_renglones::renueva() {
-    beginResetModel();
-    endResetModel();
 }
 
 // ---- the hub ----

@@ -5,7 +5,6 @@
 // recalculation, the duplication, the print and the closings, and the moves
 // through the entry list. Every card it opens leaves its result in accion
 // (entries) or accionren (lines); the reload then brings the lists up to date.
-#include <QAbstractTableModel>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -20,21 +19,23 @@
 #include "formkit/boton_fecha.h"
 #include "formkit/ventana.h"
 #include "ledger/contabilidad_modelo.h"
+#include "ledger/plan_vista.h"
 #include "shell/contexto.h"
 
 namespace ledger {
 
 // The entry list: date, number, description and the four icon columns.
-class rejilla_asientos : public QAbstractTableModel {
+class rejilla_asientos : public rejilla_lectura {
     Q_OBJECT
 public:
     rejilla_asientos(const contabilidad_modelo& m, const core::globales& g, QObject* padre = nullptr)
-        : QAbstractTableModel(padre), m_(m), g_(g) {}
-    int rowCount(const QModelIndex& p = {}) const override;
-    int columnCount(const QModelIndex& p = {}) const override;
+        : rejilla_lectura(padre), m_(m), g_(g) {}
     QVariant data(const QModelIndex& i, int rol) const override;
     QVariant headerData(int s, Qt::Orientation o, int rol) const override;
-    void renueva();
+
+protected:
+    int filas() const override;
+    const QStringList& titulos() const override;
 
 private:
     const contabilidad_modelo& m_;
@@ -42,15 +43,15 @@ private:
 };
 
 // The line list: code, reference, concept and amount.
-class rejilla_renglones : public QAbstractTableModel {
+class rejilla_renglones : public rejilla_lectura {
     Q_OBJECT
 public:
-    explicit rejilla_renglones(const contabilidad_modelo& m, QObject* padre = nullptr) : QAbstractTableModel(padre), m_(m) {}
-    int rowCount(const QModelIndex& p = {}) const override;
-    int columnCount(const QModelIndex& p = {}) const override;
+    explicit rejilla_renglones(const contabilidad_modelo& m, QObject* padre = nullptr) : rejilla_lectura(padre), m_(m) {}
     QVariant data(const QModelIndex& i, int rol) const override;
-    QVariant headerData(int s, Qt::Orientation o, int rol) const override;
-    void renueva();
+
+protected:
+    int filas() const override;
+    const QStringList& titulos() const override;
 
 private:
     const contabilidad_modelo& m_;

@@ -16,4 +16,15 @@ QTableView* vista_lista(QAbstractItemModel* modelo) {
     return v;
 }
 
+QVariant rejilla_lectura::headerData(int s, Qt::Orientation o, int rol) const {
+    const QStringList& t = titulos();
+    if (o == Qt::Horizontal && rol == Qt::DisplayRole && s >= 0 && s < t.size()) return t[s];
+    return QAbstractTableModel::headerData(s, o, rol);
+}
+
+void rejilla_lectura::renueva() {
+    beginResetModel();
+    endResetModel();
+}
+
 }  // namespace ledger

@@ -258,7 +258,9 @@ TEST(abre_contab_periodo, derechos_y_una_fila_a_lo_sumo) {
             });
         EXPECT_EQ(ledger::abre_contab_periodo(b.ctx, nullptr), 0);
         EXPECT_EQ(abrio, abre);
-        if (!abre) EXPECT_TRUE(b.srv.vio(QString::fromUtf8(c.aviso)));
+        if (!abre) {
+            EXPECT_TRUE(b.srv.vio(QString::fromUtf8(c.aviso)));
+        }
         EXPECT_EQ(periodos(b).size(), c.filas.size());
     }
 }
