@@ -2,28 +2,11 @@
 // detail accounts, with the peak resident memory of the runs.
 #include <benchmark/benchmark.h>
 
-#include <QFile>
-
 #include "bench/apoyo/libro_generado.h"
+#include "bench/apoyo/memoria.h"
 #include "core/rutinas/saldos.h"
 
 namespace {
-
-// Peak resident set in MB since the last reset (VmHWM).
-double pico_mb() {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& l : f.readAll().split('\n'))
-        if (l.startsWith("VmHWM:")) return l.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
-}
-
-// Writing 5 to clear_refs starts the peak afresh, so the book's generation
-// does not count.
-void reinicia_pico() {
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly)) f.write("5");
-}
 
 std::int64_t escalar(core::entorno& e, const QString& sql) {
     auto r = e.datos.db().escalar(sql);
@@ -55,12 +38,12 @@ void corrida(benchmark::State& s, const char* tabla, const char* campo) {
     for (const char* t : {"libror", "periodo_pre", tabla}) e->datos.abrir(QString::fromUtf8(t));
     const auto publicadas = escalar(*e, QStringLiteral("SELECT count(*) FROM libror WHERE actual <> 0"));
     const auto cuentas = escalar(*e, QStringLiteral("SELECT count(*) FROM %1").arg(QString::fromUtf8(tabla)));
-    reinicia_pico();
+    bench_apoyo::reinicia_pico();
     for (auto _ : s)
         if (!core::f_saldo_cuentas(*e, QString::fromUtf8(tabla), QString::fromUtf8(campo))) s.SkipWithError("fallo");
     s.counters["lineas_publicadas"] = static_cast<double>(publicadas);
     s.counters["cuentas"] = static_cast<double>(cuentas);
-    s.counters["pico_MB"] = pico_mb();
+    s.counters["pico_MB"] = bench_apoyo::pico_mb();
 }
 
 void saldo_cuentas(benchmark::State& s) { corrida(s, "cuenta", "codigo"); }
