@@ -1,5 +1,9 @@
 #include "ledger/asientos.h"
 
+#include <sqlite3.h>
+
+#include <QHash>
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -364,15 +368,85 @@ QString texto_diferencia(std::int64_t centimos) {
            QString::number(a % 100).rightJustified(2, QLatin1Char('0'));
 }
 
-core::hecho recalcula_todos(core::entorno& e) {
-    if (auto h = abre_tablas(e, {"libro", "libror"}); !h) return h;
-    return corre(e,
-                 QStringLiteral("UPDATE libro SET "
-                                "debitos = (SELECT ROUND(COALESCE(SUM(CASE WHEN r.monto < 0 THEN r.monto END), 0), 2) "
-                                "FROM libror r WHERE r.fecha = libro.fecha AND r.numero = libro.numero), "
-                                "creditos = (SELECT ROUND(COALESCE(SUM(CASE WHEN r.monto > 0 THEN r.monto END), 0), 2) "
-                                "FROM libror r WHERE r.fecha = libro.fecha AND r.numero = libro.numero)"),
-                 {});
+namespace {
+
+// An entry's key as the columns store it, straight from SQLite's text.
+struct clave_cruda {
+    const char* fecha;
+    int largo_fecha;
+    const char* numero;
+    int largo_numero;
+    clave_cruda(const core::sentencia& st, int f, int n)
+        : fecha(reinterpret_cast<const char*>(sqlite3_column_text(st.crudo(), f))),
+          largo_fecha(sqlite3_column_bytes(st.crudo(), f)),
+          numero(reinterpret_cast<const char*>(sqlite3_column_text(st.crudo(), n))),
+          largo_numero(sqlite3_column_bytes(st.crudo(), n)) {}
+    QByteArray texto() const {
+        QByteArray k(fecha, largo_fecha);
+        k += '|';
+        k.append(numero, largo_numero);
+        return k;
+    }
+    bool es(const QByteArray& k) const {
+        return k.size() == largo_fecha + 1 + largo_numero && std::memcmp(k.constData(), fecha, largo_fecha) == 0 &&
+               std::memcmp(k.constData() + largo_fecha + 1, numero, largo_numero) == 0;
+    }
+};
+
+}  // namespace
+
+core::resultado<int> recalcula_todos(core::entorno& e) {
+    if (auto h = abre_tablas(e, {"libro", "libror"}); !h) return h.error();
+    // One sequential pass over the lines, summed in cents per entry; then
+    // only the headers whose totals differ are written, so an up-to-date
+    // journal costs two reads and no rewrite.
+    QHash<QByteArray, totales> sumas;
+    {
+        auto st = prepara(e, QStringLiteral("SELECT fecha, numero, monto FROM libror"), {});
+        if (!st) return st.error();
+        // An entry's lines mostly follow one another: the key is looked up
+        // only when it changes.
+        QByteArray ultima;
+        totales* t = nullptr;
+        while (st.valor().paso()) {
+            const clave_cruda k(st.valor(), 0, 1);
+            if (!t || !k.es(ultima)) {
+                ultima = k.texto();
+                t = &sumas[ultima];
+            }
+            const std::int64_t m = a_centimos(st.valor().numero(2));
+            (m < 0 ? t->debitos : t->creditos) += m;
+        }
+        if (const auto* f = st.valor().falla()) return *f;
+    }
+    struct cambio {
+        std::int64_t fila;
+        totales t;
+    };
+    std::vector<cambio> cambios;
+    {
+        auto st = prepara(e, QStringLiteral("SELECT recno, fecha, numero, debitos, creditos FROM libro"), {});
+        if (!st) return st.error();
+        while (st.valor().paso()) {
+            const core::sentencia& s = st.valor();
+            const totales t = sumas.value(clave_cruda(s, 1, 2).texto());
+            if (a_centimos(s.numero(3)) != t.debitos || a_centimos(s.numero(4)) != t.creditos)
+                cambios.push_back({s.entero(0), t});
+        }
+        if (const auto* f = st.valor().falla()) return *f;
+    }
+    if (cambios.empty()) return 0;
+    core::transaccion tx(e.datos.db());
+    if (!tx.valida()) return *tx.falla();
+    auto st = prepara(e, QStringLiteral("UPDATE libro SET debitos = ?1, creditos = ?2 WHERE recno = ?3"), {});
+    if (!st) return st.error();
+    for (const cambio& c : cambios) {
+        st.valor().reinicia();
+        st.valor().liga(1, a_monto(c.t.debitos)).liga(2, a_monto(c.t.creditos)).liga(3, c.fila);
+        if (auto h = st.valor().ejecuta(); !h) return h.error();
+    }
+    if (auto h = tx.confirma(); !h) return h.error();
+    return static_cast<int>(cambios.size());
 }
 
 QString numero_comprobante(const QString& tecleado) { return con_ceros(tecleado, ancho_comprobante); }

@@ -135,8 +135,9 @@ QString texto_diferencia(std::int64_t centimos);
 core::resultado<totales> totales_lineas(core::entorno& e, const QString& numero, QDate fecha);
 // Recomputes them into the entry's header.
 core::hecho recalcula_totales(core::entorno& e, const QString& numero, QDate fecha);
-// Recomputes them for every entry, in one statement.
-core::hecho recalcula_todos(core::entorno& e);
+// Recomputes them for every entry, in one transaction: how many headers
+// had other totals stored.
+core::resultado<int> recalcula_todos(core::entorno& e);
 
 // A voucher number in its one width: digits only are right-aligned with
 // zeros to 10 ("123" is "0000000123"), so typed numbers, the counter and

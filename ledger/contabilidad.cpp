@@ -165,9 +165,7 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
       modelo_(ctx.e),
       rejilla_a_(new rejilla_asientos(modelo_, ctx.e.g, this)),
       rejilla_r_(new rejilla_renglones(modelo_, this)),
-      saldos_([this] {
-          if (auto h = modelo_.saldos_cuentas(); !h) avisa(h.error().mensaje);
-      }, this) {
+      saldos_([this] { al_dia(); }, this) {
     abre_compro = [this](const QString& modo, std::int64_t fila) {
         contab_compro c(ctx_, modo, fila, this);
         return c.exec();
@@ -552,6 +550,23 @@ void contabilidad::recargar() {
     if (!falla.isEmpty()) avisa(falla);
 }
 
+void contabilidad::al_dia() {
+    // The list showed first with the totals stored; once per opening they
+    // are recomputed from the lines, and the list follows when any differed.
+    if (!totales_al_dia_) {
+        totales_al_dia_ = true;
+        auto r = modelo_.saldos_libro();
+        if (!r) return avisa(r.error().mensaje);
+        if (r.valor() > 0) {
+            const fila_asiento* a = modelo_.asiento();
+            registro = a ? a->registro : 0;
+            accion = 2;
+            recargar();
+        }
+    }
+    if (auto h = modelo_.saldos_cuentas(); !h) avisa(h.error().mensaje);
+}
+
 void contabilidad::refresca_asientos() {
     cargando_ = true;
     rejilla_a_->renueva();
@@ -741,9 +756,9 @@ void contabilidad::cuentas() {
 }
 
 void contabilidad::recalcular() {
-    auto h = modelo_.saldos_libro();
-    if (h) h = modelo_.saldos_cuentas();
-    if (!h) return avisa(h.error().mensaje);
+    auto r = modelo_.saldos_libro();
+    if (!r) return avisa(r.error().mensaje);
+    if (auto h = modelo_.saldos_cuentas(); !h) return avisa(h.error().mensaje);
     accion = 1;
     // The message's result is not kept: the focus gain after it reloads.
     hija([&] { ctx_.srv.mensaje(QStringLiteral("Recalculo finalizado exitosamente..."), 1); });

@@ -167,6 +167,9 @@ private:
     void pide(int milisegundos);
     void llena_periodos();
     void refresca_asientos();
+    // After a reload: the stored totals of every entry (once per opening),
+    // then the balance run of both charts.
+    void al_dia();
     void cargadetalle(bool original = false);
     void muestra_cuenta();
     void pon_botones();
@@ -187,6 +190,7 @@ private:
     formkit::consulta_diferida saldos_;
     QTimer mostrar_menu_;
     bool saldos_pedidos_ = false;
+    bool totales_al_dia_ = false;
     bool cargando_ = false;
 };
 

@@ -89,7 +89,7 @@ core::hecho contabilidad_modelo::abrir() {
     if (auto h = carga_periodos(); !h) return h;
     if (!e_.datos.duplica(QStringLiteral("libro"), t_lib, 1)) return sin_trabajo(t_lib);
     if (!e_.datos.duplica(QStringLiteral("libror"), t_libr, 1)) return sin_trabajo(t_libr);
-    return saldos_libro();
+    return {};
 }
 
 core::hecho contabilidad_modelo::carga_periodos() {
@@ -104,7 +104,7 @@ void contabilidad_modelo::elige_periodo(int i) {
     if (i >= 0 && i < static_cast<int>(periodos_.size())) publica_periodo(e_.g, periodos_[static_cast<size_t>(i)]);
 }
 
-core::hecho contabilidad_modelo::saldos_libro() { return recalcula_todos(e_); }
+core::resultado<int> contabilidad_modelo::saldos_libro() { return recalcula_todos(e_); }
 
 core::hecho contabilidad_modelo::saldos_cuentas() {
     if (!core::f_saldo_cuentas(e_, QStringLiteral("cuenta"), QStringLiteral("codigo")) ||
@@ -165,8 +165,8 @@ core::hecho contabilidad_modelo::consulta(const filtro_asientos& f, std::int64_t
         if (auto h = tx.confirma(); !h) return h;
     }
     auto st = ledger::consulta(e_,
-                       QStringLiteral("SELECT recno, registro, fecha, numero, nombre, debitos, creditos, actual, compras, "
-                                      "ventas, integra FROM main.t_lib ORDER BY recno"),
+                       QStringLiteral("SELECT recno, registro, CAST(julianday(fecha) + 0.5 AS INTEGER), numero, nombre, "
+                                      "debitos, creditos, actual, compras, ventas, integra FROM main.t_lib ORDER BY recno"),
                        {});
     if (!st) return st.error();
     int elegido = -1;
@@ -175,7 +175,9 @@ core::hecho contabilidad_modelo::consulta(const filtro_asientos& f, std::int64_t
         fila_asiento a;
         a.fila = s.entero(0);
         a.registro = s.entero(1);
-        a.fecha = core::desde_iso(s.texto(2));
+        // The day number from SQLite: parsing 100,000 dates as text would
+        // cost more than the whole query.
+        if (!s.es_nulo(2)) a.fecha = QDate::fromJulianDay(s.entero(2));
         a.numero = texto(s, 3);
         a.nombre = texto(s, 4);
         a.t = {a_centimos(s.numero(5)), a_centimos(s.numero(6))};

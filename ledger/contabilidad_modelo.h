@@ -66,7 +66,7 @@ public:
     contabilidad_modelo& operator=(const contabilidad_modelo&) = delete;
 
     // Opens the hub's tables, builds the period list and the empty work
-    // tables, and recomputes the stored totals of every entry.
+    // tables.
     core::hecho abrir();
 
     // The period list, newest first; the first is published (c_periodo_*).
@@ -74,8 +74,9 @@ public:
     const std::vector<periodo_lista>& periodos() const { return periodos_; }
     void elige_periodo(int i);
 
-    // The stored totals of every entry; the balance run of both charts.
-    core::hecho saldos_libro();
+    // The stored totals of every entry (how many headers changed); the
+    // balance run of both charts.
+    core::resultado<int> saldos_libro();
     core::hecho saldos_cuentas();
     // The stored totals of the current entry, found by its key.
     core::hecho recalcula_actual();

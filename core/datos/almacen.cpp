@@ -204,6 +204,9 @@ hecho almacen::adjuntar(lugar_tabla l) {
         (void)db_.ejecuta(QStringLiteral("DETACH DATABASE ") + ident(esquema));
         return f;
     }
+    // The company's journal is read whole by the lists and balance runs:
+    // the same page cache as the program folder's database.
+    (void)db_.ejecuta(QStringLiteral("PRAGMA %1.cache_size=-65536").arg(ident(esquema)));
     adjuntas_[esquema] = adjunta{ruta, std::move(cerrojo), 0};
     return {};
 }

@@ -179,18 +179,28 @@ void graba_linea(benchmark::State& s) {
 }
 
 // One of the model's two balance runs, over and over.
-void corrida(benchmark::State& s, core::hecho (ledger::contabilidad_modelo::*saldos)()) {
+template <class F>
+void corrida(benchmark::State& s, F saldos) {
     auto e = arranca();
     ledger::contabilidad_modelo m(*e);
     if (!abre(s, m)) return;
     bench_apoyo::reinicia_pico();
     for (auto _ : s)
-        if (falla(s, (m.*saldos)())) break;
+        if (falla(s, saldos(m))) break;
     cuenta(s, m.asientos().size());
 }
 
-void saldos_cuentas(benchmark::State& s) { corrida(s, &ledger::contabilidad_modelo::saldos_cuentas); }
-void saldos_libro(benchmark::State& s) { corrida(s, &ledger::contabilidad_modelo::saldos_libro); }
+void saldos_cuentas(benchmark::State& s) {
+    corrida(s, [](ledger::contabilidad_modelo& m) { return m.saldos_cuentas(); });
+}
+// Up to date after the first run: what every later opening pays.
+void saldos_libro(benchmark::State& s) {
+    corrida(s, [](ledger::contabilidad_modelo& m) -> core::hecho {
+        auto r = m.saldos_libro();
+        if (!r) return r.error();
+        return {};
+    });
+}
 
 BENCHMARK(abre_modelo)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(consulta_lista)->Unit(benchmark::kMillisecond)->MinTime(2);

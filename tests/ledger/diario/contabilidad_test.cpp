@@ -52,6 +52,7 @@ struct libro_variado {
         pon_linea(b, n("1.1.01"), d.addDays(4), 100, true, n("INT-7"));
         m = std::make_unique<ledger::contabilidad_modelo>(*b.e);
         EXPECT_TRUE(m->abrir().ok());
+        EXPECT_TRUE(m->saldos_libro().ok());
     }
     banco b;
     std::int64_t a25 = 0, a31 = 0, a109 = 0, a5 = 0, aint = 0;
@@ -194,11 +195,22 @@ TEST(hub_modelo, totales_guardados_de_todos_los_asientos) {
     // Stale totals on an entry whose lines are gone.
     pon_asiento(b, QStringLiteral("0000000002"), d);
     ASSERT_TRUE(b.db().ejecuta(QStringLiteral("UPDATE libro SET debitos = -5, creditos = 9 WHERE numero = '0000000002'")).ok());
+    pon_asiento(b, QStringLiteral("0000000003"), d);
     ledger::contabilidad_modelo m(*b.e);
     ASSERT_TRUE(m.abrir().ok());
-    EXPECT_EQ(columna(b, QStringLiteral("SELECT numero || ' ' || printf('%.2f', debitos) || ' ' || printf('%.2f', creditos) "
-                                        "FROM libro ORDER BY numero")),
-              (QStringList{QStringLiteral("0000000001 -125.50 125.50"), QStringLiteral("0000000002 0.00 0.00")}));
+    auto r = m.saldos_libro();
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.valor(), 2);
+    const QStringList esperadas{QStringLiteral("0000000001 -125.50 125.50"), QStringLiteral("0000000002 0.00 0.00"),
+                                QStringLiteral("0000000003 0.00 0.00")};
+    const QString sql = QStringLiteral("SELECT numero || ' ' || printf('%.2f', debitos) || ' ' || printf('%.2f', creditos) "
+                                       "FROM libro ORDER BY numero");
+    EXPECT_EQ(columna(b, sql), esperadas);
+    // Up to date, nothing is written again.
+    r = m.saldos_libro();
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.valor(), 0);
+    EXPECT_EQ(columna(b, sql), esperadas);
 }
 
 TEST(hub_modelo, movimientos_por_la_lista) {

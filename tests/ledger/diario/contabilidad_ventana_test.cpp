@@ -237,6 +237,9 @@ TEST(hub, borrados_por_la_confirmacion) {
     pon_linea(b, QStringLiteral("2.1.01"), d, -500, true, n);
     pon_asiento(b, QStringLiteral("0000000002"), d);
     hub h(b);
+    // The lines were written without their totals: the opening puts them right.
+    EXPECT_EQ(h.celda(0, 4), QString());
+    EXPECT_EQ(h.actual(), QStringLiteral("0000000002"));
     h.v.lista_asientos->setCurrentIndex(h.v.lista_asientos->model()->index(0, 0));
     QTest::mouseClick(h.v.lista_lineas->viewport(), Qt::LeftButton);
     ASSERT_EQ(h.v.grilla, 2);
