@@ -93,14 +93,3 @@ BENCHMARK(movimientos_de_una_cuenta)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(movimientos_con_fechas)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    formkit::config().carpetas_recursos = {QStringLiteral("/nonexistent")};
-    formkit::config().animar = false;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

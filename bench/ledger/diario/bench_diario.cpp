@@ -213,14 +213,3 @@ BENCHMARK(saldos_cuentas)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(saldos_libro)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    formkit::config().carpetas_recursos = {QStringLiteral("/nonexistent")};
-    formkit::config().animar = false;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
