@@ -1,5 +1,6 @@
 #include "ledger/contabilidad.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -524,6 +525,9 @@ void contabilidad::llena_periodos() {
 }
 
 void contabilidad::recargar() {
+    // A card open over the hub reads the work tables: they are not rebuilt
+    // under it.
+    if (tapada()) return pide(formkit::tras_foco_ms);
     setUpdatesEnabled(false);
     QString falla;
     const bool habia = accion != 0 || accionren != 0;
@@ -550,7 +554,13 @@ void contabilidad::recargar() {
     if (!falla.isEmpty()) avisa(falla);
 }
 
+bool contabilidad::tapada() const {
+    const QWidget* arriba = QApplication::activeModalWidget();
+    return arriba && arriba != this;
+}
+
 void contabilidad::al_dia() {
+    if (tapada()) return saldos_.pide(formkit::tras_foco_ms);
     // The list showed first with the totals stored; once per opening they
     // are recomputed from the lines, and the list follows when any differed.
     if (!totales_al_dia_) {

@@ -170,6 +170,8 @@ private:
     // After a reload: the stored totals of every entry (once per opening),
     // then the balance run of both charts.
     void al_dia();
+    // Another window is open over the hub.
+    bool tapada() const;
     void cargadetalle(bool original = false);
     void muestra_cuenta();
     void pon_botones();

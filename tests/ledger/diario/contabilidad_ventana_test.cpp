@@ -278,6 +278,25 @@ TEST(hub, borrados_por_la_confirmacion) {
     EXPECT_EQ(cuenta_filas(b, QStringLiteral("SELECT count(*) FROM libror")), 0);
 }
 
+TEST(hub, no_rehace_sus_tablas_bajo_otra_ventana) {
+    banco b;
+    anio_2024(b);
+    pon_asiento(b, QStringLiteral("0000000001"), hoy);
+    hub h(b);
+    pon_asiento(b, QStringLiteral("0000000002"), hoy);
+    h.v.accion = 1;
+    h.v.al_ganar_foco();
+    {
+        // A card over the hub stands on t_lib's current row.
+        formkit::ventana encima(QStringLiteral("encima"), QStringLiteral("Encima"));
+        encima.show();
+        QTest::qWait(100);
+        EXPECT_EQ(h.lista(), QStringList{QStringLiteral("0000000001")});
+    }
+    h.espera();
+    EXPECT_EQ(h.lista(), (QStringList{QStringLiteral("0000000001"), QStringLiteral("0000000002")}));
+}
+
 TEST(hub, filtros_desde_la_ventana) {
     banco b;
     anio_2024(b);
