@@ -2,7 +2,10 @@
 // the real cards, the period rules, the deletions, the moves and the menu.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "core/base/fecha.h"
 #include "core/base/texto.h"
@@ -276,6 +279,71 @@ TEST(hub, borrados_por_la_confirmacion) {
     h.pulsa(h.v.b_borrar);
     EXPECT_EQ(h.lista(), QStringList{QStringLiteral("0000000002")});
     EXPECT_EQ(cuenta_filas(b, QStringLiteral("SELECT count(*) FROM libror")), 0);
+}
+
+// Runs que on the window that opens modally over the hub, once it shows.
+void sobre_la_proxima(std::function<void(QWidget*)> que) {
+    auto* reloj = new QTimer;
+    reloj->setInterval(5);
+    QObject::connect(reloj, &QTimer::timeout, [reloj, que] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || qobject_cast<ledger::contabilidad*>(w)) return;
+        reloj->stop();
+        reloj->deleteLater();
+        que(w);
+    });
+    reloj->start();
+}
+
+// The window as the class expected; another one is closed, so the case
+// fails instead of waiting on it.
+template <class T>
+T* como(QWidget* w) {
+    auto* t = qobject_cast<T*>(w);
+    if (!t) {
+        ADD_FAILURE() << "another window opened: " << w->objectName().toStdString();
+        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+    }
+    return t;
+}
+
+TEST(hub, abre_sus_ventanas_de_verdad) {
+    banco b;
+    anio_2024(b);
+    hub h(b);
+    // The header card, modal over the hub.
+    sobre_la_proxima([](QWidget* w) {
+        auto* c = como<ledger::contab_compro>(w);
+        if (!c) return;
+        c->nombre->setText(QStringLiteral("APERTURA"));
+        QTest::mouseClick(c->graba->Command1, Qt::LeftButton);
+    });
+    h.pulsa(h.v.b_agregar);
+    EXPECT_EQ(h.lista(), QStringList{QStringLiteral("0000000001")});
+    // The line card, closed without saving: the same entry, nothing added.
+    QTest::mouseClick(h.v.lista_lineas->viewport(), Qt::LeftButton);
+    QString titulo;
+    sobre_la_proxima([&](QWidget* w) {
+        auto* c = como<ledger::contab_renglon>(w);
+        if (!c) return;
+        titulo = c->barra()->Label1->text();
+        QTest::keyClick(c, Qt::Key_Escape);
+    });
+    h.pulsa(h.v.b_agregar);
+    EXPECT_EQ(titulo, QStringLiteral("Renglón de Asiento"));
+    EXPECT_EQ(h.actual(), QStringLiteral("0000000001"));
+    EXPECT_EQ(cuenta_filas(b, QStringLiteral("SELECT count(*) FROM libror")), 0);
+    // The chart window from the menu, closed by Esc.
+    QString leyenda;
+    sobre_la_proxima([&](QWidget* w) {
+        auto* v = como<formkit::ventana>(w);
+        if (!v) return;
+        leyenda = v->barra()->Label1->text();
+        QTest::keyClick(v, Qt::Key_Escape);
+    });
+    h.pulsa_menu(h.v.b_cuentas);
+    EXPECT_EQ(leyenda, QStringLiteral("Cuentas"));
+    EXPECT_EQ(h.actual(), QStringLiteral("0000000001"));
 }
 
 TEST(hub, no_rehace_sus_tablas_bajo_otra_ventana) {
