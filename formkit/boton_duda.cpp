@@ -18,6 +18,8 @@ boton_duda::boton_duda(QWidget* padre) : QFrame(padre) {
     duda->setCursor(Qt::PointingHandCursor);
     duda->installEventFilter(this);
     connect(duda, &QPushButton::clicked, this, &boton_duda::pulsa);
+    // Without its pictures the bulb would not show at all.
+    if (duda1->pixmap().isNull()) duda->setText(QStringLiteral("?"));
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, &boton_duda::parpadea);

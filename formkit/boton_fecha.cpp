@@ -16,6 +16,8 @@ boton_fecha::boton_fecha(QWidget* padre, const QString& campo) : QFrame(padre), 
     fecha = boton_transparente(this, QStringLiteral("Permite seleccionar una fecha en el Calendario"));
     fecha->setObjectName(QStringLiteral("fecha"));
     connect(fecha, &QPushButton::clicked, this, &boton_fecha::pulsa);
+    // Without its picture the button would not show at all.
+    if (Image1->pixmap().isNull()) fecha->setText(QStringLiteral("…"));
     resize(30, 30);
 }
 

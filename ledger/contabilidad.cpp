@@ -203,7 +203,7 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
 
     // Menu button, search box, choice lists and period.
     auto* arriba = new QHBoxLayout;
-    boton_menu = formkit::boton_comando(QStringLiteral("boton_menu"), QString(), QStringLiteral("Mostrar Menú"),
+    boton_menu = formkit::boton_comando(QStringLiteral("boton_menu"), QStringLiteral("Menú"), QStringLiteral("Mostrar Menú"),
                                         QStringLiteral("menu.png"), 56, 56);
     boton_menu->Command1->installEventFilter(this);
     arriba->addWidget(boton_menu, 0, Qt::AlignTop);
@@ -226,37 +226,34 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
     limpiar->setObjectName(QStringLiteral("limpiar"));
     limpiar->setText(QStringLiteral("X"));
     limpiar->setToolTip(QStringLiteral("Limpiar Valores de la Búsqueda"));
+    for (QLineEdit* c : {dn, hn, df, hf}) c->setMaximumWidth(100);
     gb->addWidget(new QLabel(QStringLiteral("Rango de Asientos")), 0, 0);
     gb->addWidget(dn, 0, 1);
-    gb->addWidget(hn, 0, 2);
-    gb->addWidget(new QLabel(QStringLiteral("  Contenido de la Descripción")), 0, 3);
-    gb->addWidget(bnombre, 0, 4, 1, 3);
+    gb->addWidget(hn, 0, 3);
+    gb->addWidget(limpiar, 0, 5);
     gb->addWidget(new QLabel(QStringLiteral("Rango de Fechas")), 1, 0);
-    auto* fd = new QHBoxLayout;
-    fd->addWidget(df);
-    fd->addWidget(cal_df);
-    auto* fh = new QHBoxLayout;
-    fh->addWidget(hf);
-    fh->addWidget(cal_hf);
-    gb->addLayout(fd, 1, 1);
-    gb->addLayout(fh, 1, 2);
-    gb->addWidget(limpiar, 1, 6);
+    gb->addWidget(df, 1, 1);
+    gb->addWidget(cal_df, 1, 2);
+    gb->addWidget(hf, 1, 3);
+    gb->addWidget(cal_hf, 1, 4);
+    gb->addWidget(new QLabel(QStringLiteral("  Contenido de la Descripción")), 2, 0);
+    gb->addWidget(bnombre, 2, 1, 1, 5);
     arriba->addWidget(busca, 1);
 
     auto* eleccion = new QGroupBox(QStringLiteral("Selección de"));
     auto* ge = new QGridLayout(eleccion);
-    ge->addWidget(new QLabel(QStringLiteral("Asiento a mostrar")), 0, 0, 1, 4);
+    ge->addWidget(new QLabel(QStringLiteral("Asiento a mostrar")), 0, 0, 1, 2);
     estatus_combo = lista_eleccion(QStringLiteral("estatus_combo"), QStringLiteral("Todos,Actuales,Diferidos"));
     consaldo = lista_eleccion(QStringLiteral("consaldo"), QStringLiteral("Todos,Cuadrados,Pendientes,En Cero"));
     origen = lista_eleccion(QStringLiteral("origen"), QStringLiteral("Todos,Normal,Integrado"));
     libros = lista_eleccion(QStringLiteral("libros"), QStringLiteral("Todos,Ventas,Compras"));
     const QStringList rotulos{QStringLiteral("Estatus"), QStringLiteral("Con Saldo"), QStringLiteral("Origen"),
                               QStringLiteral("Libros")};
-    int col = 0;
+    int n = 0;
     for (QComboBox* c : {estatus_combo, consaldo, origen, libros}) {
-        ge->addWidget(new QLabel(rotulos[col]), 1, col);
-        ge->addWidget(c, 2, col);
-        ++col;
+        ge->addWidget(new QLabel(rotulos[n]), 1 + 2 * (n / 2), n % 2);
+        ge->addWidget(c, 2 + 2 * (n / 2), n % 2);
+        ++n;
     }
     arriba->addWidget(eleccion);
 
@@ -265,7 +262,7 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
     auto* fp = new QHBoxLayout;
     combo_periodo = new QComboBox;
     combo_periodo->setObjectName(QStringLiteral("combo_periodo"));
-    b_periodo = formkit::boton_comando(QStringLiteral("b_periodo"), QString(), QString(), QStringLiteral("periodo.png"), 30, 26);
+    b_periodo = formkit::boton_comando(QStringLiteral("b_periodo"), QStringLiteral("…"), QString(), QStringLiteral("periodo.png"), 30, 26);
     b_periodo->Command1->setToolTip(QStringLiteral("Fijar Periodo"));
     fp->addWidget(combo_periodo);
     fp->addWidget(b_periodo);
@@ -310,6 +307,7 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
     lista_asientos->setColumnWidth(1, 100);
     lista_asientos->setColumnWidth(2, 420);
     for (int c = 3; c < 7; ++c) lista_asientos->setColumnWidth(c, 36);
+    lista_asientos->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     lista_asientos->viewport()->installEventFilter(this);
     marco_asientos = marco(lista_asientos, QStringLiteral("marco_asientos"));
     capa->addWidget(marco_asientos, 3);
@@ -361,6 +359,7 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
     lista_lineas->setColumnWidth(1, 100);
     lista_lineas->setColumnWidth(2, 380);
     lista_lineas->setColumnWidth(3, 140);
+    lista_lineas->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     lista_lineas->viewport()->installEventFilter(this);
     marco_detalle = marco(lista_lineas, QStringLiteral("marco_detalle"));
     capa->addWidget(marco_detalle, 2);
@@ -377,7 +376,6 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
     b_orden = formkit::boton_comando(QStringLiteral("b_orden"), QStringLiteral("Orden"), QStringLiteral("Mostrar Original"),
                                      QStringLiteral("orden.png"), 80, 56);
     abajo->addWidget(b_orden, 0, Qt::AlignBottom);
-    abajo->addStretch(1);
     auto* estatus = new QFrame;
     estatus->setObjectName(QStringLiteral("estatus"));
     estatus->setFrameShape(QFrame::StyledPanel);
@@ -395,7 +393,7 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
     ce->addWidget(creditos, 1, 3);
     ce->addWidget(new QLabel(QStringLiteral("DIFERENCIA")), 1, 4);
     ce->addWidget(diferencia, 1, 5);
-    abajo->addWidget(estatus);
+    abajo->addWidget(estatus, 1);
     capa->addLayout(abajo);
 
     // Re-query triggers.
@@ -885,7 +883,7 @@ void contabilidad::paso_menu() {
 }
 
 void contabilidad::textos_menu() {
-    boton_menu->pon_textos(QString(), mostrando_menu ? QStringLiteral("Ocultar Menú") : QStringLiteral("Mostrar Menú"));
+    boton_menu->pon_textos(QStringLiteral("Menú"), mostrando_menu ? QStringLiteral("Ocultar Menú") : QStringLiteral("Mostrar Menú"));
 }
 
 void abre_contabilidad(shell::contexto& ctx, QWidget* padre) {
