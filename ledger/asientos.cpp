@@ -14,6 +14,7 @@
 #include "core/entorno.h"
 #include "core/varios/codigos.h"
 #include "ledger/plan_cuentas.h"
+#include "ledger/sentencias.h"
 
 namespace ledger {
 
@@ -22,28 +23,6 @@ using core::hacer_fallo;
 namespace {
 
 const QString ya_existe = QStringLiteral("Comprobante ya existe...");
-
-core::hecho abre_tablas(core::entorno& e, std::initializer_list<const char*> tablas) {
-    for (const char* t : tablas)
-        if (auto r = sql_de(e, QString::fromLatin1(t)); !r) return r.error();
-    return {};
-}
-
-core::resultado<core::sentencia> prepara(core::entorno& e, const QString& sql, const std::vector<core::valor>& valores) {
-    auto st = e.datos.db().prepara(sql);
-    if (!st) return st.error();
-    int i = 1;
-    for (const core::valor& v : valores) st.valor().liga_valor(i++, v);
-    return std::move(st).valor();
-}
-
-core::hecho corre(core::entorno& e, const QString& sql, const std::vector<core::valor>& valores) {
-    auto st = prepara(e, sql, valores);
-    if (!st) return st.error();
-    return st.valor().ejecuta();
-}
-
-core::valor id(std::int64_t registro) { return core::valor(static_cast<double>(registro)); }
 
 QString texto(const core::sentencia& st, int i) { return core::recorta_derecha(st.texto(i)); }
 
@@ -79,7 +58,7 @@ std::vector<std::pair<const char*, core::valor>> campos_linea(const linea& l) {
 // The counter only ever rises, compared in the voucher's one width.
 core::hecho sube_contador(core::entorno& e, const QString& com_fis) {
     if (com_fis.isEmpty()) return {};
-    auto st = prepara(e, QStringLiteral("SELECT recno, com_ret FROM contador ORDER BY recno LIMIT 1"), {});
+    auto st = consulta(e, QStringLiteral("SELECT recno, com_ret FROM contador ORDER BY recno LIMIT 1"), {});
     if (!st) return st.error();
     if (!st.valor().paso()) {
         if (const auto* f = st.valor().falla()) return *f;
@@ -87,7 +66,7 @@ core::hecho sube_contador(core::entorno& e, const QString& com_fis) {
     }
     const std::int64_t fila = st.valor().entero(0);
     if (com_fis <= numero_comprobante(st.valor().texto(1))) return {};
-    return corre(e, QStringLiteral("UPDATE contador SET com_ret = ?1 WHERE recno = ?2"), {com_fis, id(fila)});
+    return ejecuta_sql(e, QStringLiteral("UPDATE contador SET com_ret = ?1 WHERE recno = ?2"), {com_fis, fila_id(fila)});
 }
 
 }  // namespace
@@ -123,7 +102,7 @@ core::resultado<QString> proximo_numero(core::entorno& e, QDate fecha) {
     if (auto h = abre_tablas(e, {"libro"}); !h) return h.error();
     // Highest first; the successor of a number may exist already when the
     // carry wraps, or take the closing form ("CID-9999"), so the walk goes on.
-    auto st = prepara(e,
+    auto st = consulta(e,
                       QStringLiteral("SELECT numero FROM libro WHERE fecha = ?1 AND numero NOT LIKE 'CIE-%' "
                                      "ORDER BY numero DESC"),
                       {fecha});
@@ -145,8 +124,8 @@ core::resultado<QString> proximo_numero(core::entorno& e, QDate fecha) {
 core::resultado<std::int64_t> asiento_con_clave(core::entorno& e, const QString& numero, QDate fecha,
                                                 std::int64_t excepto) {
     if (auto h = abre_tablas(e, {"libro"}); !h) return h.error();
-    auto st = prepara(e, QStringLiteral("SELECT recno FROM libro WHERE numero = ?1 AND fecha = ?2 AND recno <> ?3 LIMIT 1"),
-                      {numero_asiento(numero), fecha, id(excepto)});
+    auto st = consulta(e, QStringLiteral("SELECT recno FROM libro WHERE numero = ?1 AND fecha = ?2 AND recno <> ?3 LIMIT 1"),
+                      {numero_asiento(numero), fecha, fila_id(excepto)});
     if (!st) return st.error();
     if (st.valor().paso()) return st.valor().entero(0);
     if (const auto* f = st.valor().falla()) return *f;
@@ -155,10 +134,10 @@ core::resultado<std::int64_t> asiento_con_clave(core::entorno& e, const QString&
 
 core::resultado<cabecera> lee_cabecera(core::entorno& e, std::int64_t registro) {
     if (auto h = abre_tablas(e, {"libro"}); !h) return h.error();
-    auto st = prepara(e,
+    auto st = consulta(e,
                       QStringLiteral("SELECT numero, fecha, nombre, referencia, actual, compras, ventas "
                                      "FROM libro WHERE recno = ?1"),
-                      {id(registro)});
+                      {fila_id(registro)});
     if (!st) return st.error();
     core::sentencia& s = st.valor();
     if (!s.paso()) {
@@ -176,7 +155,7 @@ core::resultado<std::int64_t> inserta_cabecera(core::entorno& e, const cabecera&
     auto otro = asiento_con_clave(e, n, c.fecha);
     if (!otro) return otro.error();
     if (otro.valor() != 0) return hacer_fallo(core::clase_fallo::cancelado, ya_existe, QStringLiteral("libro"));
-    if (auto h = corre(e,
+    if (auto h = ejecuta_sql(e,
                        QStringLiteral("INSERT INTO libro (numero, fecha, nombre, actual, referencia, compras, ventas) "
                                       "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"),
                        {n, c.fecha, core::corta(c.nombre, 50), c.actual, core::corta(c.referencia, 12), c.compras,
@@ -200,17 +179,17 @@ core::hecho actualiza_cabecera(core::entorno& e, std::int64_t registro, const ca
     auto otro = asiento_con_clave(e, n, c.fecha, registro);
     if (!otro) return otro.error();
     if (otro.valor() != 0) return hacer_fallo(core::clase_fallo::cancelado, ya_existe, QStringLiteral("libro"));
-    if (auto h = corre(e,
+    if (auto h = ejecuta_sql(e,
                        QStringLiteral("UPDATE libror SET numero = ?1, fecha = ?2, actual = ?3, compra = ?4, venta = ?5 "
                                       "WHERE numero = ?6 AND fecha = ?7"),
                        {n, c.fecha, c.actual, c.compras, ventas, antes.valor().numero, antes.valor().fecha});
         !h)
         return h;
-    if (auto h = corre(e,
+    if (auto h = ejecuta_sql(e,
                        QStringLiteral("UPDATE libro SET numero = ?1, fecha = ?2, nombre = ?3, actual = ?4, referencia = ?5, "
                                       "compras = ?6, ventas = ?7 WHERE recno = ?8"),
                        {n, c.fecha, core::corta(c.nombre, 50), c.actual, core::corta(c.referencia, 12), c.compras, ventas,
-                        id(registro)});
+                        fila_id(registro)});
         !h)
         return h;
     return tx.confirma();
@@ -222,21 +201,21 @@ core::hecho borra_asiento(core::entorno& e, std::int64_t registro) {
     if (!tx.valida()) return *tx.falla();
     auto c = lee_cabecera(e, registro);
     if (!c) return c.error();
-    if (auto h = corre(e, QStringLiteral("DELETE FROM libror WHERE numero = ?1 AND fecha = ?2"), {c.valor().numero, c.valor().fecha});
+    if (auto h = ejecuta_sql(e, QStringLiteral("DELETE FROM libror WHERE numero = ?1 AND fecha = ?2"), {c.valor().numero, c.valor().fecha});
         !h)
         return h;
-    if (auto h = corre(e, QStringLiteral("DELETE FROM libro WHERE recno = ?1"), {id(registro)}); !h) return h;
+    if (auto h = ejecuta_sql(e, QStringLiteral("DELETE FROM libro WHERE recno = ?1"), {fila_id(registro)}); !h) return h;
     return tx.confirma();
 }
 
 core::resultado<linea> lee_linea(core::entorno& e, std::int64_t registro) {
     if (auto h = abre_tablas(e, {"libror"}); !h) return h.error();
-    auto st = prepara(e,
+    auto st = consulta(e,
                       QStringLiteral("SELECT numero, fecha, codigo, referencia, concepto, monto, tipo, compra, venta, "
                                      "actual, cierre, presupu, fec_fis, rif_fis, raz_fis, dir_fis, maq_fis, con_fis, "
                                      "fac_fis, com_fis, ndeb_fis, ncre_fis, afe_fis, por_fis, iva_fis, contribuye, "
                                      "zet_fis, fec_ret FROM libror WHERE recno = ?1"),
-                      {id(registro)});
+                      {fila_id(registro)});
     if (!st) return st.error();
     core::sentencia& s = st.valor();
     if (!s.paso()) {
@@ -290,7 +269,7 @@ core::resultado<std::int64_t> inserta_linea(core::entorno& e, const linea& l) {
     for (int i = 1; i <= nombres.size(); ++i) marcas << QStringLiteral("?%1").arg(i);
     core::transaccion tx(e.datos.db());
     if (!tx.valida()) return *tx.falla();
-    if (auto h = corre(e, QStringLiteral("INSERT INTO libror (%1) VALUES (%2)").arg(nombres.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+    if (auto h = ejecuta_sql(e, QStringLiteral("INSERT INTO libror (%1) VALUES (%2)").arg(nombres.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
                        valores);
         !h)
         return h.error();
@@ -309,8 +288,8 @@ core::hecho actualiza_linea(core::entorno& e, std::int64_t registro, const linea
         valores.push_back(v);
         asignaciones << QStringLiteral("%1 = ?%2").arg(QString::fromLatin1(nombre)).arg(valores.size());
     }
-    valores.push_back(id(registro));
-    if (auto h = corre(e, QStringLiteral("UPDATE libror SET %1 WHERE recno = ?%2").arg(asignaciones.join(QStringLiteral(", "))).arg(valores.size()),
+    valores.push_back(fila_id(registro));
+    if (auto h = ejecuta_sql(e, QStringLiteral("UPDATE libror SET %1 WHERE recno = ?%2").arg(asignaciones.join(QStringLiteral(", "))).arg(valores.size()),
                        valores);
         !h)
         return h;
@@ -321,7 +300,7 @@ core::hecho actualiza_linea(core::entorno& e, std::int64_t registro, const linea
 
 core::hecho borra_linea(core::entorno& e, std::int64_t registro) {
     if (auto h = abre_tablas(e, {"libror"}); !h) return h.error();
-    return corre(e, QStringLiteral("DELETE FROM libror WHERE recno = ?1"), {id(registro)});
+    return ejecuta_sql(e, QStringLiteral("DELETE FROM libror WHERE recno = ?1"), {fila_id(registro)});
 }
 
 estado_asiento estado_de(const totales& t) {
@@ -341,7 +320,7 @@ QString texto_estado(estado_asiento s) {
 
 core::resultado<totales> totales_lineas(core::entorno& e, const QString& numero, QDate fecha) {
     if (auto h = abre_tablas(e, {"libror"}); !h) return h.error();
-    auto st = prepara(e,
+    auto st = consulta(e,
                       QStringLiteral("SELECT ROUND(COALESCE(SUM(CASE WHEN monto < 0 THEN monto END), 0), 2), "
                                      "ROUND(COALESCE(SUM(CASE WHEN monto > 0 THEN monto END), 0), 2) "
                                      "FROM libror WHERE numero = ?1 AND fecha = ?2"),
@@ -358,7 +337,7 @@ core::hecho recalcula_totales(core::entorno& e, const QString& numero, QDate fec
     if (auto h = abre_tablas(e, {"libro"}); !h) return h;
     auto t = totales_lineas(e, numero, fecha);
     if (!t) return t.error();
-    return corre(e, QStringLiteral("UPDATE libro SET debitos = ?1, creditos = ?2 WHERE numero = ?3 AND fecha = ?4"),
+    return ejecuta_sql(e, QStringLiteral("UPDATE libro SET debitos = ?1, creditos = ?2 WHERE numero = ?3 AND fecha = ?4"),
                  {a_monto(t.valor().debitos), a_monto(t.valor().creditos), numero_asiento(numero), fecha});
 }
 
@@ -402,7 +381,7 @@ core::resultado<int> recalcula_todos(core::entorno& e) {
     // journal costs two reads and no rewrite.
     QHash<QByteArray, totales> sumas;
     {
-        auto st = prepara(e, QStringLiteral("SELECT fecha, numero, monto FROM libror"), {});
+        auto st = consulta(e, QStringLiteral("SELECT fecha, numero, monto FROM libror"), {});
         if (!st) return st.error();
         // An entry's lines mostly follow one another: the key is looked up
         // only when it changes.
@@ -425,7 +404,7 @@ core::resultado<int> recalcula_todos(core::entorno& e) {
     };
     std::vector<cambio> cambios;
     {
-        auto st = prepara(e, QStringLiteral("SELECT recno, fecha, numero, debitos, creditos FROM libro"), {});
+        auto st = consulta(e, QStringLiteral("SELECT recno, fecha, numero, debitos, creditos FROM libro"), {});
         if (!st) return st.error();
         while (st.valor().paso()) {
             const core::sentencia& s = st.valor();
@@ -438,7 +417,7 @@ core::resultado<int> recalcula_todos(core::entorno& e) {
     if (cambios.empty()) return 0;
     core::transaccion tx(e.datos.db());
     if (!tx.valida()) return *tx.falla();
-    auto st = prepara(e, QStringLiteral("UPDATE libro SET debitos = ?1, creditos = ?2 WHERE recno = ?3"), {});
+    auto st = consulta(e, QStringLiteral("UPDATE libro SET debitos = ?1, creditos = ?2 WHERE recno = ?3"), {});
     if (!st) return st.error();
     for (const cambio& c : cambios) {
         st.valor().reinicia();

@@ -1,7 +1,6 @@
 # Closings: the year-end closing and its annulment, the renumbering of a
 # closed year and the duplication of an entry.
 list(APPEND fuentes_ledger
-  contab_cierre_sql.cpp
   contab_cierre_confirma.cpp
   contab_cierre_modelo.cpp
   contab_cierre_anula.cpp

@@ -5,7 +5,7 @@
 #include "core/base/texto.h"
 #include "core/datos/sqlite.h"
 #include "core/entorno.h"
-#include "ledger/contab_cierre_sql.h"
+#include "ledger/sentencias.h"
 #include "ledger/plan_cuentas.h"
 
 namespace ledger {
@@ -25,7 +25,7 @@ contab_asiento_modelo::contab_asiento_modelo(core::entorno& e, QDate fecha, cons
     : e_(e), fecha_(fecha), numero_(numero_asiento(numero)) {}
 
 core::hecho contab_asiento_modelo::abrir() {
-    if (auto h = abre_tablas_cierre(e_, {"libro", "libror", "cuenta"}); !h) return h;
+    if (auto h = abre_tablas(e_, {"libro", "libror", "cuenta"}); !h) return h;
     if (!e_.datos.duplica(QStringLiteral("libro"), t_liba)) return sin_trabajo(t_liba);
     if (!e_.datos.duplica(QStringLiteral("libror"), t_asi, 1)) return sin_trabajo(t_asi);
     asentado_ = false;

@@ -7,7 +7,7 @@
 #include "core/datos/sqlite.h"
 #include "core/entorno.h"
 #include "ledger/asientos.h"
-#include "ledger/contab_cierre_sql.h"
+#include "ledger/sentencias.h"
 
 namespace ledger {
 
@@ -20,7 +20,7 @@ core::fallo rehusa(const QString& texto) {
 }  // namespace
 
 core::resultado<anulacion_cierre> busca_anulacion(core::entorno& e) {
-    if (auto h = abre_tablas_cierre(e, {"periodo", "libro", "libror"}); !h) return h.error();
+    if (auto h = abre_tablas(e, {"periodo", "libro", "libror"}); !h) return h.error();
     auto st = consulta(e, QStringLiteral("SELECT recno, hasta FROM periodo ORDER BY recno DESC LIMIT 2"), {});
     if (!st) return st.error();
     std::vector<std::pair<std::int64_t, QDate>> filas;
@@ -45,7 +45,7 @@ core::resultado<anulacion_cierre> busca_anulacion(core::entorno& e) {
 }
 
 core::hecho anula_cierre(core::entorno& e, const anulacion_cierre& a) {
-    if (auto h = abre_tablas_cierre(e, {"periodo", "libro", "libror"}); !h) return h;
+    if (auto h = abre_tablas(e, {"periodo", "libro", "libror"}); !h) return h;
     core::transaccion tx(e.datos.db());
     if (!tx.valida()) return *tx.falla();
     if (auto h = ejecuta_sql(e, QStringLiteral("DELETE FROM libror WHERE numero = ?1 AND fecha = ?2 AND cierre <> 0"),

@@ -7,7 +7,7 @@
 #include "core/datos/sqlite.h"
 #include "core/entorno.h"
 #include "core/rutinas/saldos.h"
-#include "ledger/contab_cierre_sql.h"
+#include "ledger/sentencias.h"
 #include "ledger/periodos.h"
 #include "ledger/plan_cuentas.h"
 
@@ -29,7 +29,7 @@ QString numero_cierre(QDate fecha) {
 }
 
 core::hecho contab_cierre_modelo::abrir() {
-    if (auto h = abre_tablas_cierre(e_, {"periodo", "libro", "libror", "cuenta"}); !h) return h;
+    if (auto h = abre_tablas(e_, {"periodo", "libro", "libror", "cuenta"}); !h) return h;
     auto p = consulta(e_, QStringLiteral("SELECT hasta FROM periodo WHERE cerrado = 0 ORDER BY recno LIMIT 1"), {});
     if (!p) return p.error();
     if (!p.valor().paso()) {
@@ -70,7 +70,7 @@ core::resultado<QString> contab_cierre_modelo::revisa(const asiento_cierre& a) {
 }
 
 core::hecho contab_cierre_modelo::grabar(const asiento_cierre& a) {
-    if (auto h = abre_tablas_cierre(e_, {"periodo", "libro", "libror", "cuenta"}); !h) return h;
+    if (auto h = abre_tablas(e_, {"periodo", "libro", "libror", "cuenta"}); !h) return h;
     if (!fecha_.isValid())
         if (auto h = abrir(); !h) return h;
     auto r = revisa(a);

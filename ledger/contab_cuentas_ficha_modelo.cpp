@@ -5,6 +5,7 @@
 #include "core/datos/sqlite.h"
 #include "core/entorno.h"
 #include "core/rutinas/saldos.h"
+#include "ledger/sentencias.h"
 
 namespace ledger {
 
@@ -113,15 +114,8 @@ core::resultado<int> contab_cuentas_ficha_modelo::grabar() {
     const QString t = tabla_plan(plan_);
     core::transaccion tx(db);
     if (!tx.valida()) return *tx.falla();
-    auto corre = [&](const QString& sql, std::initializer_list<core::valor> valores) -> core::hecho {
-        auto st = db.prepara(sql);
-        if (!st) return st.error();
-        int i = 1;
-        for (const core::valor& v : valores) st.valor().liga_valor(i++, v);
-        return st.valor().ejecuta();
-    };
     if (nuevo()) {
-        if (auto h = corre(QStringLiteral("INSERT INTO %1 (codigo, nombre, detalle, nivel) VALUES (?1, ?2, ?3, ?4)").arg(t),
+        if (auto h = ejecuta_sql(e_, QStringLiteral("INSERT INTO %1 (codigo, nombre, detalle, nivel) VALUES (?1, ?2, ?3, ?4)").arg(t),
                            {cod, nom, detalle, core::nivel_cuenta(cod)});
             !h)
             return h.error();
@@ -131,12 +125,12 @@ core::resultado<int> contab_cuentas_ficha_modelo::grabar() {
             const QString sql = plan_ == plan::contable
                                     ? QStringLiteral("UPDATE libror SET codigo = ?1 WHERE codigo = ?2")
                                     : QStringLiteral("UPDATE libror SET presupu = ?1 WHERE presupu = ?2");
-            if (auto h = corre(sql, {cod, antes}); !h) return h.error();
+            if (auto h = ejecuta_sql(e_, sql, {cod, antes}); !h) return h.error();
             if (plan_ == plan::presupuesto)
-                if (auto h = corre(QStringLiteral("UPDATE conta_presu SET presupu = ?1 WHERE presupu = ?2"), {cod, antes}); !h)
+                if (auto h = ejecuta_sql(e_, QStringLiteral("UPDATE conta_presu SET presupu = ?1 WHERE presupu = ?2"), {cod, antes}); !h)
                     return h.error();
         }
-        if (auto h = corre(QStringLiteral("UPDATE %1 SET codigo = ?1, nombre = ?2, detalle = ?3, nivel = ?4 "
+        if (auto h = ejecuta_sql(e_, QStringLiteral("UPDATE %1 SET codigo = ?1, nombre = ?2, detalle = ?3, nivel = ?4 "
                                           "WHERE recno = ?5")
                                .arg(t),
                            {cod, nom, detalle, core::nivel_cuenta(cod), static_cast<double>(registro_)});
@@ -145,16 +139,16 @@ core::resultado<int> contab_cuentas_ficha_modelo::grabar() {
         if (db.cambios() != 1) return hacer_fallo(core::clase_fallo::no_encontrado, QStringLiteral("La cuenta ya no existe..."));
     }
     if (plan_ == plan::contable) {
-        if (auto h = corre(QStringLiteral("DELETE FROM conta_presu WHERE codigo = ?1"), {antes}); !h) return h.error();
+        if (auto h = ejecuta_sql(e_, QStringLiteral("DELETE FROM conta_presu WHERE codigo = ?1"), {antes}); !h) return h.error();
         for (const vinculo_presu& v : vinculos)
-            if (auto h = corre(QStringLiteral("INSERT INTO conta_presu (codigo, presupu, nombre) VALUES (?1, ?2, ?3)"),
+            if (auto h = ejecuta_sql(e_, QStringLiteral("INSERT INTO conta_presu (codigo, presupu, nombre) VALUES (?1, ?2, ?3)"),
                                {cod, v.presupu, core::corta(v.nombre, 100)});
                 !h)
                 return h.error();
     } else if (con_rangos) {
-        if (auto h = corre(QStringLiteral("DELETE FROM periodo_pre WHERE presupu = ?1"), {antes}); !h) return h.error();
+        if (auto h = ejecuta_sql(e_, QStringLiteral("DELETE FROM periodo_pre WHERE presupu = ?1"), {antes}); !h) return h.error();
         for (const rango_presu& r : rangos)
-            if (auto h = corre(QStringLiteral("INSERT INTO periodo_pre (presupu, desde, hasta, monto) "
+            if (auto h = ejecuta_sql(e_, QStringLiteral("INSERT INTO periodo_pre (presupu, desde, hasta, monto) "
                                               "VALUES (?1, ?2, ?3, ?4)"),
                                {cod, core::fecha_iso(r.desde), core::fecha_iso(r.hasta), a_monto(r.monto)});
                 !h)

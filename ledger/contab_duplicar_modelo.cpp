@@ -7,7 +7,7 @@
 #include "core/datos/sqlite.h"
 #include "core/entorno.h"
 #include "core/rutinas/periodo.h"
-#include "ledger/contab_cierre_sql.h"
+#include "ledger/sentencias.h"
 
 namespace ledger {
 
@@ -62,7 +62,7 @@ core::resultado<QString> contab_duplicar_modelo::revisa(const QString& numero, Q
 
 core::hecho contab_duplicar_modelo::grabar(const QString& numero, QDate fecha, const QString& nombre,
                                            const QString& referencia) {
-    if (auto h = abre_tablas_cierre(e_, {"libro", "libror"}); !h) return h;
+    if (auto h = abre_tablas(e_, {"libro", "libror"}); !h) return h;
     // The key checked is the key stored.
     const QString n = numero_asiento(numero);
     core::transaccion tx(e_.datos.db());

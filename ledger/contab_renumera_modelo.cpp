@@ -8,7 +8,7 @@
 #include "core/entorno.h"
 #include "core/varios/codigos.h"
 #include "ledger/asientos.h"
-#include "ledger/contab_cierre_sql.h"
+#include "ledger/sentencias.h"
 
 namespace ledger {
 
@@ -27,7 +27,7 @@ QString clave_temporal(int i) { return QChar(0x1F) + QString::number(i).rightJus
 }  // namespace
 
 core::resultado<QString> contab_renumera_modelo::abrir() {
-    if (auto h = abre_tablas_cierre(e_, {"periodo", "libro", "libror"}); !h) return h.error();
+    if (auto h = abre_tablas(e_, {"periodo", "libro", "libror"}); !h) return h.error();
     auto st = consulta(e_, QStringLiteral("SELECT COALESCE(SUM(cerrado <> 0), 0), COALESCE(SUM(cerrado = 0), 0) FROM periodo"), {});
     if (!st) return st.error();
     if (!st.valor().paso()) {
@@ -43,7 +43,7 @@ core::resultado<QString> contab_renumera_modelo::abrir() {
 }
 
 core::resultado<QString> contab_renumera_modelo::propuesta() {
-    if (auto h = abre_tablas_cierre(e_, {"periodo", "libro"}); !h) return h.error();
+    if (auto h = abre_tablas(e_, {"periodo", "libro"}); !h) return h.error();
     auto st = consulta(e_, QStringLiteral("SELECT desde, hasta FROM periodo WHERE cerrado <> 0 ORDER BY +desde DESC, recno DESC LIMIT 1"), {});
     if (!st) return st.error();
     if (!st.valor().paso()) {
@@ -86,7 +86,7 @@ core::resultado<int> contab_renumera_modelo::renumerar(const QString& inicial) {
         auto p = propuesta();
         if (!p) return p.error();
     }
-    if (auto h = abre_tablas_cierre(e_, {"libro", "libror"}); !h)
+    if (auto h = abre_tablas(e_, {"libro", "libror"}); !h)
         return core::hacer_fallo(core::clase_fallo::archivo, QStringLiteral("Problemas para acceder a la Contabilidad..."),
                                  QStringLiteral("libro"), h.error().detalle);
     core::transaccion tx(e_.datos.db());

@@ -12,7 +12,7 @@
 #include "core/entorno.h"
 #include "core/rutinas/saldos.h"
 #include "core/varios/busqueda.h"
-#include "ledger/contab_cierre_sql.h"
+#include "ledger/sentencias.h"
 #include "ledger/plan_cuentas.h"
 
 namespace ledger {
@@ -81,7 +81,7 @@ contabilidad_modelo::contabilidad_modelo(core::entorno& e) : e_(e) {}
 contabilidad_modelo::~contabilidad_modelo() { e_.datos.f_cerrar(t_lib + QLatin1Char(',') + t_libr); }
 
 core::hecho contabilidad_modelo::abrir() {
-    if (auto h = abre_tablas_cierre(e_, {"contador", "listin", "cuenta", "libro", "libror", "presupuesto",
+    if (auto h = abre_tablas(e_, {"contador", "listin", "cuenta", "libro", "libror", "presupuesto",
                                          "conta_presu", "periodo", "periodo_pre"});
         !h)
         return h;

@@ -1,6 +1,7 @@
 # Journal: the entry tables, the journal hub, the entry header card and the
 # entry line card.
 list(APPEND fuentes_ledger
+  sentencias.cpp
   asientos.cpp
   asientos_ventanas.cpp
   contab_compro_modelo.cpp

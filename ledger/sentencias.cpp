@@ -1,4 +1,4 @@
-#include "ledger/contab_cierre_sql.h"
+#include "ledger/sentencias.h"
 
 #include <QStringList>
 
@@ -8,7 +8,7 @@
 
 namespace ledger {
 
-core::hecho abre_tablas_cierre(core::entorno& e, std::initializer_list<const char*> tablas) {
+core::hecho abre_tablas(core::entorno& e, std::initializer_list<const char*> tablas) {
     for (const char* t : tablas)
         if (auto r = sql_de(e, QString::fromLatin1(t)); !r) return r.error();
     return {};

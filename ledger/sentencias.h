@@ -1,6 +1,5 @@
 #pragma once
-// Statements of the closing, renumbering and duplication windows: values
-// always bound, faults as results.
+// The ledger's statements: values always bound, faults as results.
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
@@ -18,7 +17,7 @@ namespace ledger {
 
 // Opens the company tables named; the data layer has told the user when
 // one cannot be opened.
-core::hecho abre_tablas_cierre(core::entorno& e, std::initializer_list<const char*> tablas);
+core::hecho abre_tablas(core::entorno& e, std::initializer_list<const char*> tablas);
 
 core::resultado<core::sentencia> consulta(core::entorno& e, const QString& sql, const std::vector<core::valor>& valores);
 core::hecho ejecuta_sql(core::entorno& e, const QString& sql, const std::vector<core::valor>& valores);
