@@ -24,8 +24,6 @@ namespace {
 
 const QString ya_existe = QStringLiteral("Comprobante ya existe...");
 
-QString texto(const core::sentencia& st, int i) { return core::recorta_derecha(st.texto(i)); }
-
 // Field name and value of every column a line stores, in one order.
 std::vector<std::pair<const char*, core::valor>> campos_linea(const linea& l) {
     return {
@@ -66,7 +64,8 @@ core::hecho sube_contador(core::entorno& e, const QString& com_fis) {
     }
     const std::int64_t fila = st.valor().entero(0);
     if (com_fis <= numero_comprobante(st.valor().texto(1))) return {};
-    return ejecuta_sql(e, QStringLiteral("UPDATE contador SET com_ret = ?1 WHERE recno = ?2"), {com_fis, fila_id(fila)});
+    return ejecuta_sql(e, QStringLiteral("UPDATE contador SET com_ret = ?1 WHERE recno = ?2"),
+                       {com_fis, fila_id(fila)});
 }
 
 }  // namespace
@@ -92,7 +91,8 @@ QString clave_numero(const QString& numero) { return con_ceros(numero, ancho_num
 
 QString sql_clave_numero(const QString& columna) {
     const QString t = QStringLiteral("trim(%1)").arg(columna);
-    return QStringLiteral("(CASE WHEN %1 <> '' AND %1 NOT GLOB '*[^0-9]*' THEN substr('0000000000' || %1, -10) ELSE %1 END)")
+    return QStringLiteral(
+               "(CASE WHEN %1 <> '' AND %1 NOT GLOB '*[^0-9]*' THEN substr('0000000000' || %1, -10) ELSE %1 END)")
         .arg(t);
 }
 
@@ -103,12 +103,12 @@ core::resultado<QString> proximo_numero(core::entorno& e, QDate fecha) {
     // Highest first; the successor of a number may exist already when the
     // carry wraps, or take the closing form ("CID-9999"), so the walk goes on.
     auto st = consulta(e,
-                      QStringLiteral("SELECT numero FROM libro WHERE fecha = ?1 AND numero NOT LIKE 'CIE-%' "
-                                     "ORDER BY numero DESC"),
-                      {fecha});
+                       QStringLiteral("SELECT numero FROM libro WHERE fecha = ?1 AND numero NOT LIKE 'CIE-%' "
+                                      "ORDER BY numero DESC"),
+                       {fecha});
     if (!st) return st.error();
     std::vector<QString> usados;
-    while (st.valor().paso()) usados.push_back(texto(st.valor(), 0));
+    while (st.valor().paso()) usados.push_back(texto_campo(st.valor(), 0));
     if (const auto* f = st.valor().falla()) return *f;
     if (usados.empty()) return QStringLiteral("0000000001");
     for (const QString& n : usados) {
@@ -124,8 +124,9 @@ core::resultado<QString> proximo_numero(core::entorno& e, QDate fecha) {
 core::resultado<std::int64_t> asiento_con_clave(core::entorno& e, const QString& numero, QDate fecha,
                                                 std::int64_t excepto) {
     if (auto h = abre_tablas(e, {"libro"}); !h) return h.error();
-    auto st = consulta(e, QStringLiteral("SELECT recno FROM libro WHERE numero = ?1 AND fecha = ?2 AND recno <> ?3 LIMIT 1"),
-                      {numero_asiento(numero), fecha, fila_id(excepto)});
+    auto st =
+        consulta(e, QStringLiteral("SELECT recno FROM libro WHERE numero = ?1 AND fecha = ?2 AND recno <> ?3 LIMIT 1"),
+                 {numero_asiento(numero), fecha, fila_id(excepto)});
     if (!st) return st.error();
     if (st.valor().paso()) return st.valor().entero(0);
     if (const auto* f = st.valor().falla()) return *f;
@@ -135,16 +136,19 @@ core::resultado<std::int64_t> asiento_con_clave(core::entorno& e, const QString&
 core::resultado<cabecera> lee_cabecera(core::entorno& e, std::int64_t registro) {
     if (auto h = abre_tablas(e, {"libro"}); !h) return h.error();
     auto st = consulta(e,
-                      QStringLiteral("SELECT numero, fecha, nombre, referencia, actual, compras, ventas "
-                                     "FROM libro WHERE recno = ?1"),
-                      {fila_id(registro)});
+                       QStringLiteral("SELECT numero, fecha, nombre, referencia, actual, compras, ventas "
+                                      "FROM libro WHERE recno = ?1"),
+                       {fila_id(registro)});
     if (!st) return st.error();
     core::sentencia& s = st.valor();
     if (!s.paso()) {
         if (const auto* f = s.falla()) return *f;
-        return hacer_fallo(core::clase_fallo::no_encontrado, QStringLiteral("El asiento ya no existe..."), QStringLiteral("libro"));
+        return hacer_fallo(core::clase_fallo::no_encontrado, QStringLiteral("El asiento ya no existe..."),
+                           QStringLiteral("libro"));
     }
-    return cabecera{texto(s, 0), core::desde_iso(s.texto(1)), texto(s, 2), texto(s, 3), s.logico(4), s.logico(5), s.logico(6)};
+    return cabecera{
+        texto_campo(s, 0), core::desde_iso(s.texto(1)), texto_campo(s, 2), texto_campo(s, 3), s.logico(4), s.logico(5),
+        s.logico(6)};
 }
 
 core::resultado<std::int64_t> inserta_cabecera(core::entorno& e, const cabecera& c) {
@@ -155,11 +159,12 @@ core::resultado<std::int64_t> inserta_cabecera(core::entorno& e, const cabecera&
     auto otro = asiento_con_clave(e, n, c.fecha);
     if (!otro) return otro.error();
     if (otro.valor() != 0) return hacer_fallo(core::clase_fallo::cancelado, ya_existe, QStringLiteral("libro"));
-    if (auto h = ejecuta_sql(e,
-                       QStringLiteral("INSERT INTO libro (numero, fecha, nombre, actual, referencia, compras, ventas) "
-                                      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"),
-                       {n, c.fecha, core::corta(c.nombre, 50), c.actual, core::corta(c.referencia, 12), c.compras,
-                        c.ventas && !c.compras});
+    if (auto h =
+            ejecuta_sql(e,
+                        QStringLiteral("INSERT INTO libro (numero, fecha, nombre, actual, referencia, compras, ventas) "
+                                       "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"),
+                        {n, c.fecha, core::corta(c.nombre, 50), c.actual, core::corta(c.referencia, 12), c.compras,
+                         c.ventas && !c.compras});
         !h)
         return h.error();
     const std::int64_t nuevo = e.datos.db().ultimo_id();
@@ -179,17 +184,19 @@ core::hecho actualiza_cabecera(core::entorno& e, std::int64_t registro, const ca
     auto otro = asiento_con_clave(e, n, c.fecha, registro);
     if (!otro) return otro.error();
     if (otro.valor() != 0) return hacer_fallo(core::clase_fallo::cancelado, ya_existe, QStringLiteral("libro"));
-    if (auto h = ejecuta_sql(e,
-                       QStringLiteral("UPDATE libror SET numero = ?1, fecha = ?2, actual = ?3, compra = ?4, venta = ?5 "
-                                      "WHERE numero = ?6 AND fecha = ?7"),
-                       {n, c.fecha, c.actual, c.compras, ventas, antes.valor().numero, antes.valor().fecha});
+    if (auto h = ejecuta_sql(
+            e,
+            QStringLiteral("UPDATE libror SET numero = ?1, fecha = ?2, actual = ?3, compra = ?4, venta = ?5 "
+                           "WHERE numero = ?6 AND fecha = ?7"),
+            {n, c.fecha, c.actual, c.compras, ventas, antes.valor().numero, antes.valor().fecha});
         !h)
         return h;
-    if (auto h = ejecuta_sql(e,
-                       QStringLiteral("UPDATE libro SET numero = ?1, fecha = ?2, nombre = ?3, actual = ?4, referencia = ?5, "
-                                      "compras = ?6, ventas = ?7 WHERE recno = ?8"),
-                       {n, c.fecha, core::corta(c.nombre, 50), c.actual, core::corta(c.referencia, 12), c.compras, ventas,
-                        fila_id(registro)});
+    if (auto h = ejecuta_sql(
+            e,
+            QStringLiteral("UPDATE libro SET numero = ?1, fecha = ?2, nombre = ?3, actual = ?4, referencia = ?5, "
+                           "compras = ?6, ventas = ?7 WHERE recno = ?8"),
+            {n, c.fecha, core::corta(c.nombre, 50), c.actual, core::corta(c.referencia, 12), c.compras, ventas,
+             fila_id(registro)});
         !h)
         return h;
     return tx.confirma();
@@ -201,64 +208,68 @@ core::hecho borra_asiento(core::entorno& e, std::int64_t registro) {
     if (!tx.valida()) return *tx.falla();
     auto c = lee_cabecera(e, registro);
     if (!c) return c.error();
-    if (auto h = ejecuta_sql(e, QStringLiteral("DELETE FROM libror WHERE numero = ?1 AND fecha = ?2"), {c.valor().numero, c.valor().fecha});
+    if (auto h = ejecuta_sql(e, QStringLiteral("DELETE FROM libror WHERE numero = ?1 AND fecha = ?2"),
+                             {c.valor().numero, c.valor().fecha});
         !h)
         return h;
-    if (auto h = ejecuta_sql(e, QStringLiteral("DELETE FROM libro WHERE recno = ?1"), {fila_id(registro)}); !h) return h;
+    if (auto h = ejecuta_sql(e, QStringLiteral("DELETE FROM libro WHERE recno = ?1"), {fila_id(registro)}); !h)
+        return h;
     return tx.confirma();
 }
 
 core::resultado<linea> lee_linea(core::entorno& e, std::int64_t registro) {
     if (auto h = abre_tablas(e, {"libror"}); !h) return h.error();
     auto st = consulta(e,
-                      QStringLiteral("SELECT numero, fecha, codigo, referencia, concepto, monto, tipo, compra, venta, "
-                                     "actual, cierre, presupu, fec_fis, rif_fis, raz_fis, dir_fis, maq_fis, con_fis, "
-                                     "fac_fis, com_fis, ndeb_fis, ncre_fis, afe_fis, por_fis, iva_fis, contribuye, "
-                                     "zet_fis, fec_ret FROM libror WHERE recno = ?1"),
-                      {fila_id(registro)});
+                       QStringLiteral("SELECT numero, fecha, codigo, referencia, concepto, monto, tipo, compra, venta, "
+                                      "actual, cierre, presupu, fec_fis, rif_fis, raz_fis, dir_fis, maq_fis, con_fis, "
+                                      "fac_fis, com_fis, ndeb_fis, ncre_fis, afe_fis, por_fis, iva_fis, contribuye, "
+                                      "zet_fis, fec_ret FROM libror WHERE recno = ?1"),
+                       {fila_id(registro)});
     if (!st) return st.error();
     core::sentencia& s = st.valor();
     if (!s.paso()) {
         if (const auto* f = s.falla()) return *f;
-        return hacer_fallo(core::clase_fallo::no_encontrado, QStringLiteral("El renglón ya no existe..."), QStringLiteral("libror"));
+        return hacer_fallo(core::clase_fallo::no_encontrado, QStringLiteral("El renglón ya no existe..."),
+                           QStringLiteral("libror"));
     }
     linea l;
-    l.numero = texto(s, 0);
+    l.numero = texto_campo(s, 0);
     l.fecha = core::desde_iso(s.texto(1));
-    l.codigo = texto(s, 2);
-    l.referencia = texto(s, 3);
-    l.concepto = texto(s, 4);
+    l.codigo = texto_campo(s, 2);
+    l.referencia = texto_campo(s, 3);
+    l.concepto = texto_campo(s, 4);
     l.monto = a_centimos(s.numero(5));
-    l.tipo = texto(s, 6);
+    l.tipo = texto_campo(s, 6);
     l.compra = s.logico(7);
     l.venta = s.logico(8);
     l.actual = s.logico(9);
     l.cierre = s.logico(10);
-    l.presupu = texto(s, 11);
+    l.presupu = texto_campo(s, 11);
     l.fec_fis = core::desde_iso(s.texto(12));
-    l.rif_fis = texto(s, 13);
-    l.raz_fis = texto(s, 14);
-    l.dir_fis = texto(s, 15);
-    l.maq_fis = texto(s, 16);
-    l.con_fis = texto(s, 17);
-    l.fac_fis = texto(s, 18);
-    l.com_fis = texto(s, 19);
-    l.ndeb_fis = texto(s, 20);
-    l.ncre_fis = texto(s, 21);
-    l.afe_fis = texto(s, 22);
+    l.rif_fis = texto_campo(s, 13);
+    l.raz_fis = texto_campo(s, 14);
+    l.dir_fis = texto_campo(s, 15);
+    l.maq_fis = texto_campo(s, 16);
+    l.con_fis = texto_campo(s, 17);
+    l.fac_fis = texto_campo(s, 18);
+    l.com_fis = texto_campo(s, 19);
+    l.ndeb_fis = texto_campo(s, 20);
+    l.ncre_fis = texto_campo(s, 21);
+    l.afe_fis = texto_campo(s, 22);
     l.por_fis = a_centimos(s.numero(23));
-    l.iva_fis = texto(s, 24);
+    l.iva_fis = texto_campo(s, 24);
     l.contribuye = s.logico(25);
-    l.zet_fis = texto(s, 26);
+    l.zet_fis = texto_campo(s, 26);
     l.fec_ret = core::desde_iso(s.texto(27));
     return l;
 }
 
 core::resultado<std::int64_t> inserta_linea(core::entorno& e, const linea& l) {
     if (auto h = abre_tablas(e, {"libror", "contador"}); !h) return h.error();
-    QStringList nombres{QStringLiteral("numero"), QStringLiteral("fecha"), QStringLiteral("compra"),
-                        QStringLiteral("venta"), QStringLiteral("actual"), QStringLiteral("cierre")};
-    std::vector<core::valor> valores{numero_asiento(l.numero), l.fecha, l.compra, l.venta && !l.compra, l.actual, l.cierre};
+    QStringList nombres{QStringLiteral("numero"), QStringLiteral("fecha"),  QStringLiteral("compra"),
+                        QStringLiteral("venta"),  QStringLiteral("actual"), QStringLiteral("cierre")};
+    std::vector<core::valor> valores{numero_asiento(l.numero), l.fecha,  l.compra,
+                                     l.venta && !l.compra,     l.actual, l.cierre};
     QString com_fis;
     for (const auto& [nombre, v] : campos_linea(l)) {
         nombres << QString::fromLatin1(nombre);
@@ -269,8 +280,10 @@ core::resultado<std::int64_t> inserta_linea(core::entorno& e, const linea& l) {
     for (int i = 1; i <= nombres.size(); ++i) marcas << QStringLiteral("?%1").arg(i);
     core::transaccion tx(e.datos.db());
     if (!tx.valida()) return *tx.falla();
-    if (auto h = ejecuta_sql(e, QStringLiteral("INSERT INTO libror (%1) VALUES (%2)").arg(nombres.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-                       valores);
+    if (auto h = ejecuta_sql(e,
+                             QStringLiteral("INSERT INTO libror (%1) VALUES (%2)")
+                                 .arg(nombres.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+                             valores);
         !h)
         return h.error();
     const std::int64_t nuevo = e.datos.db().ultimo_id();
@@ -289,12 +302,16 @@ core::hecho actualiza_linea(core::entorno& e, std::int64_t registro, const linea
         asignaciones << QStringLiteral("%1 = ?%2").arg(QString::fromLatin1(nombre)).arg(valores.size());
     }
     valores.push_back(fila_id(registro));
-    if (auto h = ejecuta_sql(e, QStringLiteral("UPDATE libror SET %1 WHERE recno = ?%2").arg(asignaciones.join(QStringLiteral(", "))).arg(valores.size()),
-                       valores);
+    if (auto h = ejecuta_sql(e,
+                             QStringLiteral("UPDATE libror SET %1 WHERE recno = ?%2")
+                                 .arg(asignaciones.join(QStringLiteral(", ")))
+                                 .arg(valores.size()),
+                             valores);
         !h)
         return h;
     if (e.datos.db().cambios() != 1)
-        return hacer_fallo(core::clase_fallo::no_encontrado, QStringLiteral("El renglón ya no existe..."), QStringLiteral("libror"));
+        return hacer_fallo(core::clase_fallo::no_encontrado, QStringLiteral("El renglón ya no existe..."),
+                           QStringLiteral("libror"));
     return {};
 }
 
@@ -321,10 +338,10 @@ QString texto_estado(estado_asiento s) {
 core::resultado<totales> totales_lineas(core::entorno& e, const QString& numero, QDate fecha) {
     if (auto h = abre_tablas(e, {"libror"}); !h) return h.error();
     auto st = consulta(e,
-                      QStringLiteral("SELECT ROUND(COALESCE(SUM(CASE WHEN monto < 0 THEN monto END), 0), 2), "
-                                     "ROUND(COALESCE(SUM(CASE WHEN monto > 0 THEN monto END), 0), 2) "
-                                     "FROM libror WHERE numero = ?1 AND fecha = ?2"),
-                      {numero_asiento(numero), fecha});
+                       QStringLiteral("SELECT ROUND(COALESCE(SUM(CASE WHEN monto < 0 THEN monto END), 0), 2), "
+                                      "ROUND(COALESCE(SUM(CASE WHEN monto > 0 THEN monto END), 0), 2) "
+                                      "FROM libror WHERE numero = ?1 AND fecha = ?2"),
+                       {numero_asiento(numero), fecha});
     if (!st) return st.error();
     if (!st.valor().paso()) {
         if (const auto* f = st.valor().falla()) return *f;
@@ -337,8 +354,9 @@ core::hecho recalcula_totales(core::entorno& e, const QString& numero, QDate fec
     if (auto h = abre_tablas(e, {"libro"}); !h) return h;
     auto t = totales_lineas(e, numero, fecha);
     if (!t) return t.error();
-    return ejecuta_sql(e, QStringLiteral("UPDATE libro SET debitos = ?1, creditos = ?2 WHERE numero = ?3 AND fecha = ?4"),
-                 {a_monto(t.valor().debitos), a_monto(t.valor().creditos), numero_asiento(numero), fecha});
+    return ejecuta_sql(e,
+                       QStringLiteral("UPDATE libro SET debitos = ?1, creditos = ?2 WHERE numero = ?3 AND fecha = ?4"),
+                       {a_monto(t.valor().debitos), a_monto(t.valor().creditos), numero_asiento(numero), fecha});
 }
 
 QString texto_diferencia(std::int64_t centimos) {

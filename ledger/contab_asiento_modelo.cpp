@@ -15,10 +15,6 @@ namespace {
 const QString t_liba = QStringLiteral("t_liba");
 const QString t_asi = QStringLiteral("t_asi");
 
-core::fallo sin_trabajo(const QString& tabla) {
-    return core::hacer_fallo(core::clase_fallo::archivo, QStringLiteral("Error al abrir los archivos..."), tabla);
-}
-
 }  // namespace
 
 contab_asiento_modelo::contab_asiento_modelo(core::entorno& e, QDate fecha, const QString& numero)

@@ -203,8 +203,8 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
 
     // Menu button, search box, choice lists and period.
     auto* arriba = new QHBoxLayout;
-    boton_menu = formkit::boton_comando(QStringLiteral("boton_menu"), QStringLiteral("Menú"), QStringLiteral("Mostrar Menú"),
-                                        QStringLiteral("menu.png"), 56, 56);
+    boton_menu = formkit::boton_comando(QStringLiteral("boton_menu"), QStringLiteral("Menú"),
+                                        QStringLiteral("Mostrar Menú"), QStringLiteral("menu.png"), 56, 56);
     boton_menu->Command1->installEventFilter(this);
     arriba->addWidget(boton_menu, 0, Qt::AlignTop);
 
@@ -262,7 +262,8 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
     auto* fp = new QHBoxLayout;
     combo_periodo = new QComboBox;
     combo_periodo->setObjectName(QStringLiteral("combo_periodo"));
-    b_periodo = formkit::boton_comando(QStringLiteral("b_periodo"), QStringLiteral("…"), QString(), QStringLiteral("periodo.png"), 30, 26);
+    b_periodo = formkit::boton_comando(QStringLiteral("b_periodo"), QStringLiteral("…"), QString(),
+                                       QStringLiteral("periodo.png"), 30, 26);
     b_periodo->Command1->setToolTip(QStringLiteral("Fijar Periodo"));
     fp->addWidget(combo_periodo);
     fp->addWidget(b_periodo);
@@ -279,13 +280,20 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
     comandos->setFocusPolicy(Qt::StrongFocus);
     comandos->installEventFilter(this);
     auto* cm = new QHBoxLayout(comandos);
-    b_cuentas = boton_menu_cmd(QStringLiteral("b_cuentas"), QStringLiteral("Cuentas"), QStringLiteral("Cuentas Contables y Presupuesto"));
-    b_recalcular = boton_menu_cmd(QStringLiteral("b_recalcular"), QStringLiteral("Recalcular"), QStringLiteral("Recalcula los saldos de cuentas"));
-    b_duplicar = boton_menu_cmd(QStringLiteral("b_duplicar"), QStringLiteral("Duplicar"), QStringLiteral("Duplica el Asistento Seleccionado"));
-    b_imprimir = boton_menu_cmd(QStringLiteral("b_imprimir"), QStringLiteral("Imprimir"), QStringLiteral("Imprime los Asientos"));
-    b_crear = boton_menu_cmd(QStringLiteral("b_crear"), QStringLiteral("Crear"), QStringLiteral("Genera el Asiento de Cierre del Periodo"));
-    b_anular = boton_menu_cmd(QStringLiteral("b_anular"), QStringLiteral("Anular"), QStringLiteral("Anular el Ultimo Cierre"));
-    b_renumerar = boton_menu_cmd(QStringLiteral("b_renumerar"), QStringLiteral("Renumerar"), QStringLiteral("Renumera Último Ejercicio Cerrado"));
+    b_cuentas = boton_menu_cmd(QStringLiteral("b_cuentas"), QStringLiteral("Cuentas"),
+                               QStringLiteral("Cuentas Contables y Presupuesto"));
+    b_recalcular = boton_menu_cmd(QStringLiteral("b_recalcular"), QStringLiteral("Recalcular"),
+                                  QStringLiteral("Recalcula los saldos de cuentas"));
+    b_duplicar = boton_menu_cmd(QStringLiteral("b_duplicar"), QStringLiteral("Duplicar"),
+                                QStringLiteral("Duplica el Asistento Seleccionado"));
+    b_imprimir = boton_menu_cmd(QStringLiteral("b_imprimir"), QStringLiteral("Imprimir"),
+                                QStringLiteral("Imprime los Asientos"));
+    b_crear = boton_menu_cmd(QStringLiteral("b_crear"), QStringLiteral("Crear"),
+                             QStringLiteral("Genera el Asiento de Cierre del Periodo"));
+    b_anular =
+        boton_menu_cmd(QStringLiteral("b_anular"), QStringLiteral("Anular"), QStringLiteral("Anular el Ultimo Cierre"));
+    b_renumerar = boton_menu_cmd(QStringLiteral("b_renumerar"), QStringLiteral("Renumerar"),
+                                 QStringLiteral("Renumera Último Ejercicio Cerrado"));
     for (auto* b : {b_cuentas, b_recalcular, b_duplicar, b_imprimir}) cm->addWidget(b);
     auto* cierres = new QGroupBox(QStringLiteral("Cierres"));
     auto* cc = new QHBoxLayout(cierres);
@@ -368,13 +376,16 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
     auto* abajo = new QHBoxLayout;
     auto* toque = new QGroupBox(QStringLiteral("Toque un Registro para"));
     auto* ct = new QHBoxLayout(toque);
-    b_agregar = formkit::boton_comando(QStringLiteral("b_agregar"), QStringLiteral("Agregar"), QString(), QStringLiteral("nuevo.png"), 80, 56);
-    b_editar = formkit::boton_comando(QStringLiteral("b_editar"), QStringLiteral("Editar"), QString(), QStringLiteral("editar.png"), 80, 56);
-    b_borrar = formkit::boton_comando(QStringLiteral("b_borrar"), QStringLiteral("Borrar"), QString(), QStringLiteral("borrar.png"), 80, 56);
+    b_agregar = formkit::boton_comando(QStringLiteral("b_agregar"), QStringLiteral("Agregar"), QString(),
+                                       QStringLiteral("nuevo.png"), 80, 56);
+    b_editar = formkit::boton_comando(QStringLiteral("b_editar"), QStringLiteral("Editar"), QString(),
+                                      QStringLiteral("editar.png"), 80, 56);
+    b_borrar = formkit::boton_comando(QStringLiteral("b_borrar"), QStringLiteral("Borrar"), QString(),
+                                      QStringLiteral("borrar.png"), 80, 56);
     for (auto* b : {b_agregar, b_editar, b_borrar}) ct->addWidget(b);
     abajo->addWidget(toque);
-    b_orden = formkit::boton_comando(QStringLiteral("b_orden"), QStringLiteral("Orden"), QStringLiteral("Mostrar Original"),
-                                     QStringLiteral("orden.png"), 80, 56);
+    b_orden = formkit::boton_comando(QStringLiteral("b_orden"), QStringLiteral("Orden"),
+                                     QStringLiteral("Mostrar Original"), QStringLiteral("orden.png"), 80, 56);
     abajo->addWidget(b_orden, 0, Qt::AlignBottom);
     auto* estatus = new QFrame;
     estatus->setObjectName(QStringLiteral("estatus"));
@@ -398,31 +409,20 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
 
     // Re-query triggers.
     for (QLineEdit* c : {dn, hn, bnombre})
-        connect(c, &QLineEdit::textEdited, this, [this] {
-            accion = 1;
-            pide(formkit::tras_tecla_ms);
-        });
-    for (QLineEdit* c : {df, hf}) connect(c, &QLineEdit::editingFinished, this, [this] {
-            accion = 1;
-            pide(formkit::tras_foco_ms);
-        });
-    for (formkit::boton_fecha* c : {cal_df, cal_hf}) connect(c->fecha, &QPushButton::clicked, this, [this] {
-            accion = 1;
-            pide(formkit::tras_foco_ms);
-        });
-    for (QComboBox* c : {estatus_combo, consaldo, origen, libros}) connect(c, &QComboBox::activated, this, [this] {
-            accion = 1;
-            pide(formkit::tras_foco_ms);
-        });
+        connect(c, &QLineEdit::textEdited, this, [this] { pide_lista(formkit::tras_tecla_ms); });
+    for (QLineEdit* c : {df, hf})
+        connect(c, &QLineEdit::editingFinished, this, [this] { pide_lista(formkit::tras_foco_ms); });
+    for (formkit::boton_fecha* c : {cal_df, cal_hf})
+        connect(c->fecha, &QPushButton::clicked, this, [this] { pide_lista(formkit::tras_foco_ms); });
+    for (QComboBox* c : {estatus_combo, consaldo, origen, libros})
+        connect(c, &QComboBox::activated, this, [this] { pide_lista(formkit::tras_foco_ms); });
     connect(limpiar, &QToolButton::clicked, this, [this] {
         for (QLineEdit* c : {dn, hn, bnombre, df, hf}) c->clear();
-        accion = 1;
-        pide(formkit::tras_foco_ms);
+        pide_lista(formkit::tras_foco_ms);
     });
     connect(combo_periodo, &QComboBox::activated, this, [this](int i) {
         modelo_.elige_periodo(i);
-        accion = 1;
-        pide(formkit::tras_foco_ms);
+        pide_lista(formkit::tras_foco_ms);
     });
 
     // Commands.
@@ -454,7 +454,8 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
 
     if (auto h = modelo_.abrir(); !h) {
         // The hub cannot work without its tables: it closes at once.
-        ctx_.srv.mensaje(h.error().mensaje.isEmpty() ? QStringLiteral("Error al abrir los archivos...") : h.error().mensaje);
+        ctx_.srv.mensaje(h.error().mensaje.isEmpty() ? QStringLiteral("Error al abrir los archivos...")
+                                                     : h.error().mensaje);
         salida = true;
     }
     for (const periodo_lista& p : modelo_.periodos()) combo_periodo->addItem(p.etiqueta);
@@ -471,7 +472,16 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
     (new formkit::ajustar_ventana(this))->pon_ajustar(true);
 }
 
-void contabilidad::pide(int milisegundos) { pide_recarga(milisegundos); }
+void contabilidad::pide_lista(int milisegundos) {
+    accion = 1;
+    pide_recarga(milisegundos);
+}
+
+void contabilidad::oculta_menu() {
+    if (!mostrando_menu) return;
+    mostrando_menu = false;
+    mostrar_menu_.start();
+}
 
 void contabilidad::avisa(const QString& texto) {
     hija([&] { mensaje = ctx_.srv.mensaje(texto); });
@@ -498,20 +508,14 @@ filtro_asientos contabilidad::filtro() const {
 }
 
 void contabilidad::al_ganar_foco() {
-    if (mostrando_menu) {
-        mostrando_menu = false;
-        mostrar_menu_.start();
-    }
+    oculta_menu();
     // A returning card or confirmation: the balance run follows the reload.
     if (!mensaje && !salida && recarga_pendiente()) saldos_pedidos_ = true;
     ventana::al_ganar_foco();
 }
 
 void contabilidad::al_perder_foco() {
-    if (mostrando_menu) {
-        mostrando_menu = false;
-        mostrar_menu_.start();
-    }
+    oculta_menu();
     ventana::al_perder_foco();
 }
 
@@ -525,7 +529,7 @@ void contabilidad::llena_periodos() {
 void contabilidad::recargar() {
     // A card open over the hub reads the work tables: they are not rebuilt
     // under it.
-    if (tapada()) return pide(formkit::tras_foco_ms);
+    if (tapada()) return pide_recarga(formkit::tras_foco_ms);
     setUpdatesEnabled(false);
     QString falla;
     const bool habia = accion != 0 || accionren != 0;
@@ -669,10 +673,7 @@ bool contabilidad::eventFilter(QObject* o, QEvent* e) {
         if (e->type() == QEvent::Enter) enelboton = true;
         if (e->type() == QEvent::Leave) enelboton = false;
     }
-    if (o == comandos && e->type() == QEvent::FocusOut && mostrando_menu && !enelboton && !mostrar_menu_.isActive()) {
-        mostrando_menu = false;
-        mostrar_menu_.start();
-    }
+    if (o == comandos && e->type() == QEvent::FocusOut && !enelboton && !mostrar_menu_.isActive()) oculta_menu();
     return ventana::eventFilter(o, e);
 }
 
@@ -736,8 +737,8 @@ void contabilidad::borrar() {
         if (!a) return avisa(QStringLiteral("Indique el registro a Borrar..."));
         const std::int64_t fila = a->registro;
         hija([&] {
-            accion = ctx_.srv.opcion(pregunta, boton, [this, fila] { return borra_asiento(ctx_.e, fila); },
-                                     &ctx_.e.datos.db());
+            accion = ctx_.srv.opcion(
+                pregunta, boton, [this, fila] { return borra_asiento(ctx_.e, fila); }, &ctx_.e.datos.db());
         });
         return;
     }
@@ -748,8 +749,8 @@ void contabilidad::borrar() {
     recalcula = true;
     const std::int64_t fila = l->registro;
     hija([&] {
-        accionren = ctx_.srv.opcion(pregunta, boton, [this, fila] { return borra_linea(ctx_.e, fila); },
-                                    &ctx_.e.datos.db());
+        accionren = ctx_.srv.opcion(
+            pregunta, boton, [this, fila] { return borra_linea(ctx_.e, fila); }, &ctx_.e.datos.db());
     });
 }
 
@@ -804,8 +805,9 @@ void contabilidad::anular() {
     elperiodo = true;
     const anulacion_cierre datos = a.valor();
     hija([&] {
-        accion = ctx_.srv.opcion(datos.pregunta, QStringLiteral("Si, Eliminar"),
-                                 [this, datos] { return anula_cierre(ctx_.e, datos); }, &ctx_.e.datos.db());
+        accion = ctx_.srv.opcion(
+            datos.pregunta, QStringLiteral("Si, Eliminar"), [this, datos] { return anula_cierre(ctx_.e, datos); },
+            &ctx_.e.datos.db());
     });
 }
 
@@ -883,7 +885,8 @@ void contabilidad::paso_menu() {
 }
 
 void contabilidad::textos_menu() {
-    boton_menu->pon_textos(QStringLiteral("Menú"), mostrando_menu ? QStringLiteral("Ocultar Menú") : QStringLiteral("Mostrar Menú"));
+    boton_menu->pon_textos(QStringLiteral("Menú"),
+                           mostrando_menu ? QStringLiteral("Ocultar Menú") : QStringLiteral("Mostrar Menú"));
 }
 
 void abre_contabilidad(shell::contexto& ctx, QWidget* padre) {

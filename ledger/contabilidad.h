@@ -164,7 +164,9 @@ protected:
 
 private:
     filtro_asientos filtro() const;
-    void pide(int milisegundos);
+    // A search field or choice changed: the list again, its last row current.
+    void pide_lista(int milisegundos);
+    void oculta_menu();
     void llena_periodos();
     void refresca_asientos();
     // After a reload: the stored totals of every entry (once per opening),

@@ -1,7 +1,5 @@
 #include "ledger/contabilidad_modelo.h"
 
-#include <sqlite3.h>
-
 #include <QFile>
 #include <QSaveFile>
 #include <QStringList>
@@ -11,7 +9,6 @@
 #include "core/datos/sqlite.h"
 #include "core/entorno.h"
 #include "core/rutinas/saldos.h"
-#include "core/varios/busqueda.h"
 #include "ledger/sentencias.h"
 #include "ledger/plan_cuentas.h"
 
@@ -23,35 +20,9 @@ const QString t_lib = QStringLiteral("t_lib");
 const QString t_libr = QStringLiteral("t_libr");
 const QString archivo_memo = QStringLiteral("m_asiento.mem");
 
-// The description filter as SQL sees it: f_compara over one row's name.
-void compara_sql(sqlite3_context* ctx, int n, sqlite3_value** argv) {
-    if (n != 2) return sqlite3_result_int(ctx, 0);
-    try {
-        auto texto = [](sqlite3_value* v) {
-            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
-        };
-        sqlite3_result_int(ctx, core::f_compara(texto(argv[0]), texto(argv[1])) ? 1 : 0);
-    } catch (...) {
-        sqlite3_result_error_nomem(ctx);
-    }
-}
-
-core::hecho registra_compara(core::conexion& db) {
-    const int rc = sqlite3_create_function_v2(db.crudo(), "tarvo_compara", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                                              nullptr, compara_sql, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return db.fallo_sql(QStringLiteral("tarvo_compara"), rc);
-    return {};
-}
-
-core::fallo sin_trabajo(const QString& tabla) {
-    return core::hacer_fallo(core::clase_fallo::archivo, QStringLiteral("Error al abrir los archivos..."), tabla);
-}
-
 void pon_fila(core::entorno& e, const QString& tabla, std::int64_t fila) {
     if (core::alias_abierto* a = e.datos.alias(tabla)) a->recno = fila;
 }
-
-QString texto(const core::sentencia& st, int i) { return core::recorta_derecha(st.texto(i)); }
 
 }  // namespace
 
@@ -81,11 +52,10 @@ contabilidad_modelo::contabilidad_modelo(core::entorno& e) : e_(e) {}
 contabilidad_modelo::~contabilidad_modelo() { e_.datos.f_cerrar(t_lib + QLatin1Char(',') + t_libr); }
 
 core::hecho contabilidad_modelo::abrir() {
-    if (auto h = abre_tablas(e_, {"contador", "listin", "cuenta", "libro", "libror", "presupuesto",
-                                         "conta_presu", "periodo", "periodo_pre"});
+    if (auto h = abre_tablas(e_, {"contador", "listin", "cuenta", "libro", "libror", "presupuesto", "conta_presu",
+                                  "periodo", "periodo_pre"});
         !h)
         return h;
-    if (auto h = registra_compara(e_.datos.db()); !h) return h;
     if (auto h = carga_periodos(); !h) return h;
     if (!e_.datos.duplica(QStringLiteral("libro"), t_lib, 1)) return sin_trabajo(t_lib);
     if (!e_.datos.duplica(QStringLiteral("libror"), t_libr, 1)) return sin_trabajo(t_libr);
@@ -133,8 +103,10 @@ core::hecho contabilidad_modelo::consulta(const filtro_asientos& f, std::int64_t
     };
     // Numbers compare by their key, so "5" and "0000000005" are one number.
     const QString clave = sql_clave_numero(QStringLiteral("numero"));
-    if (!f.desde_numero.trimmed().isEmpty()) donde << clave + QStringLiteral(" >= ") + valor(clave_numero(f.desde_numero));
-    if (!f.hasta_numero.trimmed().isEmpty()) donde << clave + QStringLiteral(" <= ") + valor(clave_numero(f.hasta_numero));
+    if (!f.desde_numero.trimmed().isEmpty())
+        donde << clave + QStringLiteral(" >= ") + valor(clave_numero(f.desde_numero));
+    if (!f.hasta_numero.trimmed().isEmpty())
+        donde << clave + QStringLiteral(" <= ") + valor(clave_numero(f.hasta_numero));
     if (f.desde_fecha.isValid()) donde << QStringLiteral("fecha >= ") + valor(f.desde_fecha);
     if (f.hasta_fecha.isValid()) donde << QStringLiteral("fecha <= ") + valor(f.hasta_fecha);
     if (!f.descripcion.trimmed().isEmpty())
@@ -157,17 +129,20 @@ core::hecho contabilidad_modelo::consulta(const filtro_asientos& f, std::int64_t
         core::transaccion tx(e_.datos.db());
         if (!tx.valida()) return *tx.falla();
         if (auto h = e_.datos.db().ejecuta(QStringLiteral("DELETE FROM main.t_lib")); !h) return h;
-        const QString sql = QStringLiteral("INSERT INTO main.t_lib (%1, registro) SELECT %1, recno FROM %2%3 "
-                                           "ORDER BY fecha, numero")
-                                .arg(cols.valor(), libro.valor(),
-                                     donde.isEmpty() ? QString() : QStringLiteral(" WHERE ") + donde.join(QStringLiteral(" AND ")));
+        const QString sql =
+            QStringLiteral(
+                "INSERT INTO main.t_lib (%1, registro) SELECT %1, recno FROM %2%3 "
+                "ORDER BY fecha, numero")
+                .arg(cols.valor(), libro.valor(),
+                     donde.isEmpty() ? QString() : QStringLiteral(" WHERE ") + donde.join(QStringLiteral(" AND ")));
         if (auto h = ejecuta_sql(e_, sql, valores); !h) return h;
         if (auto h = tx.confirma(); !h) return h;
     }
-    auto st = ledger::consulta(e_,
-                       QStringLiteral("SELECT recno, registro, CAST(julianday(fecha) + 0.5 AS INTEGER), numero, nombre, "
-                                      "debitos, creditos, actual, compras, ventas, integra FROM main.t_lib ORDER BY recno"),
-                       {});
+    auto st = ledger::consulta(
+        e_,
+        QStringLiteral("SELECT recno, registro, CAST(julianday(fecha) + 0.5 AS INTEGER), numero, nombre, "
+                       "debitos, creditos, actual, compras, ventas, integra FROM main.t_lib ORDER BY recno"),
+        {});
     if (!st) return st.error();
     int elegido = -1;
     while (st.valor().paso()) {
@@ -178,8 +153,8 @@ core::hecho contabilidad_modelo::consulta(const filtro_asientos& f, std::int64_t
         // The day number from SQLite: parsing 100,000 dates as text would
         // cost more than the whole query.
         if (!s.es_nulo(2)) a.fecha = QDate::fromJulianDay(s.entero(2));
-        a.numero = texto(s, 3);
-        a.nombre = texto(s, 4);
+        a.numero = texto_campo(s, 3);
+        a.nombre = texto_campo(s, 4);
         a.t = {a_centimos(s.numero(5)), a_centimos(s.numero(6))};
         a.actual = s.logico(7);
         a.compras = s.logico(8);
@@ -237,15 +212,17 @@ core::hecho contabilidad_modelo::carga_lineas(bool original, std::int64_t regren
         }
         if (auto h = tx.confirma(); !h) return h;
     }
-    auto st = ledger::consulta(e_,
-                       QStringLiteral("SELECT recno, registro, codigo, referencia, concepto, monto FROM main.t_libr "
-                                      "ORDER BY recno"),
-                       {});
+    auto st =
+        ledger::consulta(e_,
+                         QStringLiteral("SELECT recno, registro, codigo, referencia, concepto, monto FROM main.t_libr "
+                                        "ORDER BY recno"),
+                         {});
     if (!st) return st.error();
     int elegido = 0;
     while (st.valor().paso()) {
         const core::sentencia& s = st.valor();
-        linea_asiento r{s.entero(1), texto(s, 2), texto(s, 3), texto(s, 4), a_centimos(s.numero(5)), s.entero(0)};
+        linea_asiento r{s.entero(1),       texto_campo(s, 2),       texto_campo(s, 3),
+                        texto_campo(s, 4), a_centimos(s.numero(5)), s.entero(0)};
         if (r.monto > 0) debitos_ += r.monto;
         if (r.monto < 0) creditos_ += r.monto;
         if (regren != 0 && r.registro == regren) elegido = static_cast<int>(lineas_.size());
@@ -269,10 +246,11 @@ QString contabilidad_modelo::nombre_cuenta(const QString& codigo) const {
     const QString no = QStringLiteral("No Registrada");
     auto t = sql_de(e_, QStringLiteral("cuenta"));
     if (!t) return no;
-    auto st = e_.datos.db().prepara_guardada(QStringLiteral("SELECT nombre FROM %1 WHERE codigo = ?1 LIMIT 1").arg(t.valor()));
+    auto st = e_.datos.db().prepara_guardada(
+        QStringLiteral("SELECT nombre FROM %1 WHERE codigo = ?1 LIMIT 1").arg(t.valor()));
     if (!st) return no;
     st.valor().liga(1, codigo.trimmed());
-    return st.valor().paso() ? texto(st.valor(), 0) : no;
+    return st.valor().paso() ? texto_campo(st.valor(), 0) : no;
 }
 
 int contabilidad_modelo::fila_desde(QDate d) const {
@@ -293,10 +271,11 @@ core::hecho contabilidad_modelo::graba_memo() const {
     if (!a) return {};
     const QString ruta = e_.datos.carpeta_programa() + archivo_memo;
     QSaveFile f(ruta);
-    const QByteArray texto = QStringLiteral("ww_numero=%1\nww_fecha=%2\n").arg(a->numero, core::fecha_iso(a->fecha)).toUtf8();
+    const QByteArray texto =
+        QStringLiteral("ww_numero=%1\nww_fecha=%2\n").arg(a->numero, core::fecha_iso(a->fecha)).toUtf8();
     if (!f.open(QIODevice::WriteOnly) || f.write(texto) != texto.size() || !f.commit())
-        return core::hacer_fallo(core::clase_fallo::archivo, QStringLiteral("Problema para guardar la información..."), ruta,
-                                 f.errorString());
+        return core::hacer_fallo(core::clase_fallo::archivo, QStringLiteral("Problema para guardar la información..."),
+                                 ruta, f.errorString());
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "core/base/texto.h"
 #include "core/datos/estructura.h"
 #include "core/entorno.h"
 #include "ledger/plan_cuentas.h"
@@ -14,7 +15,8 @@ core::hecho abre_tablas(core::entorno& e, std::initializer_list<const char*> tab
     return {};
 }
 
-core::resultado<core::sentencia> consulta(core::entorno& e, const QString& sql, const std::vector<core::valor>& valores) {
+core::resultado<core::sentencia> consulta(core::entorno& e, const QString& sql,
+                                          const std::vector<core::valor>& valores) {
     auto st = e.datos.db().prepara(sql);
     if (!st) return st.error();
     int i = 1;
@@ -37,6 +39,12 @@ core::resultado<QString> columnas_trabajo(core::entorno& e, const QString& tabla
         if (n != QLatin1String("recno") && n != QLatin1String("registro")) cols << core::ident(c.nombre);
     }
     return cols.join(QStringLiteral(", "));
+}
+
+QString texto_campo(const core::sentencia& st, int i) { return core::recorta_derecha(st.texto(i)); }
+
+core::fallo sin_trabajo(const QString& tabla) {
+    return core::hacer_fallo(core::clase_fallo::archivo, QStringLiteral("Error al abrir los archivos..."), tabla);
 }
 
 core::valor fila_id(std::int64_t registro) { return core::valor(static_cast<double>(registro)); }

@@ -26,6 +26,12 @@ core::hecho ejecuta_sql(core::entorno& e, const QString& sql, const std::vector<
 // table: all but recno and registro, quoted and comma-separated.
 core::resultado<QString> columnas_trabajo(core::entorno& e, const QString& tabla);
 
+// A text column as stored, trailing blanks off.
+QString texto_campo(const core::sentencia& st, int i);
+
+// The failure of a work table that could not be made.
+core::fallo sin_trabajo(const QString& tabla);
+
 // A row id as the data layer binds numbers.
 core::valor fila_id(std::int64_t registro);
 

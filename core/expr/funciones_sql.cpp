@@ -8,6 +8,7 @@
 #include "core/entorno.h"
 #include "core/expr/ambito.h"
 #include "core/expr/funciones.h"
+#include "core/varios/busqueda.h"
 
 namespace core {
 
@@ -72,11 +73,28 @@ void llamar_desde_sql(sqlite3_context* ctx, int n, sqlite3_value** argv) {
 
 void libera(void* p) { delete static_cast<registro*>(p); }
 
+// The word search of the lists' description filters, over one row.
+void compara_sql(sqlite3_context* ctx, int n, sqlite3_value** argv) {
+    if (n != 2) return sqlite3_result_int(ctx, 0);
+    try {
+        auto texto = [](sqlite3_value* v) {
+            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+        };
+        sqlite3_result_int(ctx, f_compara(texto(argv[0]), texto(argv[1])) ? 1 : 0);
+    } catch (...) {
+        sqlite3_result_error_nomem(ctx);
+    }
+}
+
 }  // namespace
 
 hecho registrar_funciones_sql(entorno& e) {
     sqlite3* db = e.datos.db().crudo();
     if (!db) return hacer_fallo(clase_fallo::interno, QStringLiteral("La base de datos no está abierta"));
+    if (sqlite3_create_function_v2(db, "tarvo_compara", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, compara_sql,
+                                   nullptr, nullptr, nullptr) != SQLITE_OK)
+        return hacer_fallo(clase_fallo::datos, QStringLiteral("No se pudo registrar la función tarvo_compara"), QString(),
+                           QString::fromUtf8(sqlite3_errmsg(db)));
     for (const expr::funcion& f : expr::funciones()) {
         if (!f.en_sql) continue;
         auto* r = new registro{&e, &f};

@@ -1,7 +1,8 @@
 #pragma once
 // The program's routines that SQL queries call per row (f_eliva in the VAT
 // books, f_nivel in the balances), registered on the data store's
-// connection from the same code the expressions run.
+// connection from the same code the expressions run; and tarvo_compara,
+// the word search (f_compara) of the lists' description filters.
 #include "core/base/resultado.h"
 
 namespace core {
