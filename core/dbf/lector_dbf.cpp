@@ -239,12 +239,18 @@ hecho lector_dbf::lee_campo(const campo_dbf& c, const char* p, std::uint32_t reg
         d.bytes = {};
         const auto dia = static_cast<std::int32_t>(le32(p));
         const std::uint32_t ms = le32(p + 4);
-        const QDate f = QDate::fromJulianDay(dia);
+        QDate f = QDate::fromJulianDay(dia);
         if (dia <= 0 || !f.isValid() || f.year() < 1 || f.year() > 9999 || ms >= 86400000u) return {};
-        const std::uint32_t s = (ms + 500) / 1000;
+        std::uint32_t s = (ms + 500) / 1000;
+        // The last half second rounds up to the next day's midnight.
+        if (s == 86400) {
+            s = 0;
+            f = f.addDays(1);
+            if (f.year() > 9999) return {};
+        }
         const QString t = QStringLiteral("%1 %2:%3:%4")
                               .arg(f.toString(Qt::ISODate))
-                              .arg(std::min<std::uint32_t>(s / 3600, 23), 2, 10, QLatin1Char('0'))
+                              .arg(s / 3600, 2, 10, QLatin1Char('0'))
                               .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
                               .arg(s % 60, 2, 10, QLatin1Char('0'));
         d.propio = t.toStdString();

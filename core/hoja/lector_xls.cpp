@@ -301,6 +301,23 @@ resultado<globales_xls> lee_globales(flujo& f, const QString& archivo) {
     return g;
 }
 
+// An error cell with the text the spreadsheet shows for its code.
+celda error_xls(unsigned char codigo) {
+    celda c;
+    c.tipo = celda::clase::error;
+    switch (codigo) {
+    case 0x00: c.texto = QStringLiteral("#NULL!"); break;
+    case 0x07: c.texto = QStringLiteral("#DIV/0!"); break;
+    case 0x0F: c.texto = QStringLiteral("#VALUE!"); break;
+    case 0x17: c.texto = QStringLiteral("#REF!"); break;
+    case 0x1D: c.texto = QStringLiteral("#NAME?"); break;
+    case 0x24: c.texto = QStringLiteral("#NUM!"); break;
+    case 0x2A: c.texto = QStringLiteral("#N/A"); break;
+    default: break;
+    }
+    return c;
+}
+
 }  // namespace
 
 resultado<hoja> leer_xls(const QByteArray& datos, const QString& archivo, const QString& nombre_hoja) {
@@ -389,8 +406,12 @@ resultado<hoja> leer_xls(const QByteArray& datos, const QString& archivo, const 
         case r_boolerr:
             if (x.size() >= 8) {
                 celda c;
-                c.tipo = x[7] ? celda::clase::error : celda::clase::logico;
-                c.numero = static_cast<unsigned char>(x[6]) != 0 ? 1 : 0;
+                if (x[7]) {
+                    c = error_xls(static_cast<unsigned char>(x[6]));
+                } else {
+                    c.tipo = celda::clase::logico;
+                    c.numero = static_cast<unsigned char>(x[6]) != 0 ? 1 : 0;
+                }
                 pon(fila, col, c);
             }
             break;
@@ -417,7 +438,7 @@ resultado<hoja> leer_xls(const QByteArray& datos, const QString& archivo, const 
                 c.tipo = celda::clase::logico;
                 c.numero = v[2] ? 1 : 0;
                 break;
-            case 2: c.tipo = celda::clase::error; break;
+            case 2: c = error_xls(static_cast<unsigned char>(v[2])); break;
             default: break;  // an empty text
             }
             pon(fila, col, c);

@@ -94,6 +94,27 @@ TEST_F(cargador, tipos_de_la_variante_0x30_con_memo_fpt) {
     }
 }
 
+TEST_F(cargador, fecha_hora_cerca_de_medianoche_redondea_al_segundo) {
+    const auto jd = static_cast<std::uint64_t>(QDate(2024, 12, 31).toJulianDay());
+    struct caso {
+        std::uint32_t ms;
+        const char* dice;
+    };
+    const caso casos[] = {
+        {86399499u, "2024-12-31 23:59:59"}, {86398600u, "2024-12-31 23:59:59"}, {86399500u, "2025-01-01 00:00:00"},
+        {86399600u, "2025-01-01 00:00:00"}, {86399999u, "2025-01-01 00:00:00"}, {499u, "2024-12-31 00:00:00"},
+    };
+    fabrica_dbf f(0x30, 0x03, {{"MOMENTO", 'T', 8}});
+    for (const caso& c : casos) f.registro({le(jd, 4) + le(c.ms, 4)});
+    const QString ruta = escribe(QStringLiteral("momentos.dbf"), f.bytes());
+    ASSERT_TRUE(core::cargar_dbf_en_temporal(db, ruta, QStringLiteral("mom")).ok());
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        SCOPED_TRACE(casos[i].ms);
+        EXPECT_EQ(texto(QStringLiteral("SELECT momento FROM temp.mom WHERE recno = %1").arg(i + 1)),
+                  QString::fromLatin1(casos[i].dice));
+    }
+}
+
 TEST_F(cargador, memos_de_dbase_iii_y_iv) {
     struct caso {
         const char* nombre;

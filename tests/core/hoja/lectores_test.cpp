@@ -33,9 +33,10 @@ void revisa(const core::hoja& h, const std::vector<esperada>& celdas) {
         }
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(static_cast<int>(c->tipo), static_cast<int>(e.tipo));
-        if (e.tipo == celda::clase::texto || e.tipo == celda::clase::fecha || e.tipo == celda::clase::fecha_hora) {
+        if (e.tipo == celda::clase::texto || e.tipo == celda::clase::fecha || e.tipo == celda::clase::fecha_hora ||
+            e.tipo == celda::clase::error) {
             EXPECT_EQ(c->texto.toStdString(), e.texto);
-        } else if (e.tipo != celda::clase::error) {
+        } else {
             EXPECT_DOUBLE_EQ(c->numero, e.numero);
         }
     }
@@ -72,7 +73,7 @@ TEST(xlsx, lee_cada_clase_de_celda) {
                        {1, 7, celda::clase::numero, "", 150.25},
                        {1, 8, celda::clase::fecha, "2024-01-15", 0},
                        {1, 9, celda::clase::fecha_hora, "2024-01-15T12:00:00", 0},
-                       {1, 10, celda::clase::error, "", 0},
+                       {1, 10, celda::clase::error, "#DIV/0!", 0},
                        {1, 11, celda::clase::vacia, "", 0},
                        {1, 12, celda::clase::numero, "", 7},  // "Bs" in quotes is no date
                        {1, 13, celda::clase::logico, "", 0},
@@ -183,7 +184,7 @@ TEST(xls, lee_registros_de_celda_y_resultados_de_formulas) {
                        {2, 3, celda::clase::numero, "", 7},
                        {2, 4, celda::clase::fecha, "2024-01-15", 0},
                        {3, 1, celda::clase::logico, "", 1},
-                       {3, 2, celda::clase::error, "", 0},
+                       {3, 2, celda::clase::error, "#DIV/0!", 0},
                        {3, 3, celda::clase::numero, "", 1500.75},
                        {3, 4, celda::clase::texto, "Resultado", 0},
                        {4, 1, celda::clase::logico, "", 1},
@@ -192,6 +193,28 @@ TEST(xls, lee_registros_de_celda_y_resultados_de_formulas) {
     auto primera = core::leer_libro(b, QStringLiteral("libro.xls"), QStringLiteral("otra"));
     ASSERT_TRUE(primera.ok());
     EXPECT_EQ(primera.valor().en(1, 1)->numero, 99);
+}
+
+TEST(xls, las_celdas_de_error_dan_su_texto) {
+    // Each code once as a stored error and once as a formula's result.
+    const std::pair<unsigned char, const char*> codigos[] = {{0x00, "#NULL!"}, {0x07, "#DIV/0!"}, {0x0F, "#VALUE!"},
+                                                            {0x17, "#REF!"},  {0x1D, "#NAME?"},  {0x24, "#NUM!"},
+                                                            {0x2A, "#N/A"}};
+    std::string celdas;
+    std::vector<esperada> esperadas;
+    int fila = 0;
+    for (const auto& [codigo, texto] : codigos) {
+        celdas += reg(0x0205, celda_xls(fila, 0, 15) + std::string(1, static_cast<char>(codigo)) + std::string(1, '\x01'));
+        celdas += reg(0x0006, celda_xls(fila, 1, 15) + std::string("\x02\x00", 2) + std::string(1, static_cast<char>(codigo)) +
+                                  std::string("\x00\x00\x00\xFF\xFF", 5) + std::string(6, '\0'));
+        esperadas.push_back({fila + 1, 1, celda::clase::error, texto, 0});
+        esperadas.push_back({fila + 1, 2, celda::clase::error, texto, 0});
+        ++fila;
+    }
+    const QByteArray b = prueba::xls_de(prueba::libro_biff({{"Errores", celdas}}, {}, {}, xfs_xls()));
+    auto h = core::leer_libro(b, QStringLiteral("errores.xls"));
+    ASSERT_TRUE(h.ok()) << h.error().mensaje.toStdString();
+    revisa(h.valor(), esperadas);
 }
 
 TEST(xls, libros_malos_dan_mensaje_con_el_nombre) {
