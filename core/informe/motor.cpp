@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "core/base/fecha.h"
 #include "core/expr/formato.h"
@@ -40,6 +41,7 @@ struct variable_c {
     // What the current row added, so a row that moves to the next page can
     // be taken out of the page it left.
     std::int64_t aporte_suma = 0;
+    valor previo;  // a value variable's figure before the current row
 };
 
 struct grupo_c {
@@ -92,6 +94,8 @@ private:
     hecho abrir_grupo(int nivel);
     hecho cerrar_grupo(int nivel);
     hecho acumular();
+    // Takes the current row's share out of every variable, or puts it back.
+    void aparta_fila(bool fuera);
     void publicar(variable_c& v);
     void reiniciar(variable_c& v);
 
@@ -379,13 +383,25 @@ hecho compositor::acumular() {
         case calculo::valor: {
             auto r = evaluar(v.expr, v.v->expresion);
             if (!r) return r.error();
-            v.actual = std::move(r).valor();
+            v.previo = std::exchange(v.actual, std::move(r).valor());
             break;
         }
         }
         publicar(v);
     }
     return {};
+}
+
+void compositor::aparta_fila(bool fuera) {
+    const std::int64_t signo = fuera ? -1 : 1;
+    for (auto& v : variables_) {
+        switch (v.v->calc) {
+        case calculo::suma: v.suma += signo * v.aporte_suma; break;
+        case calculo::cuenta: v.cuenta += static_cast<double>(signo); break;
+        case calculo::valor: std::swap(v.actual, v.previo); break;
+        }
+        publicar(v);
+    }
 }
 
 hecho compositor::abrir_grupo(int nivel) {
@@ -470,21 +486,12 @@ resultado<bool> compositor::fila() {
     auto r = colocar(detalle_);
     if (!r) return r.error();
     if (r.valor()) return true;
-    // The row moves on: its share of this page's totals goes with it.
-    for (auto& v : variables_)
-        if (v.v->reinicia == reinicio::pagina) {
-            v.suma -= v.aporte_suma;
-            if (v.v->calc == calculo::cuenta) v.cuenta -= 1;
-            publicar(v);
-        }
+    // The row moves on: the page it left, its footer and the next page's
+    // header show every figure without it; it counts from the new page on.
+    aparta_fila(true);
     if (hecho h = cerrar_pagina(); !h) return h.error();
     if (hecho h = nueva_pagina(true); !h) return h.error();
-    for (auto& v : variables_)
-        if (v.v->reinicia == reinicio::pagina) {
-            v.suma += v.aporte_suma;
-            if (v.v->calc == calculo::cuenta) v.cuenta += 1;
-            publicar(v);
-        }
+    aparta_fila(false);
     r = colocar(detalle_);
     if (!r) return r.error();
     return true;

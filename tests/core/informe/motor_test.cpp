@@ -370,5 +370,91 @@ TEST(motor, diez_niveles_cierran_y_abren_en_orden) {
     EXPECT_EQ(textos(doc.valor().paginas[0]), esperado);
 }
 
+// Carried totals: the page header says what comes from the pages before
+// ("vienen"), the footer what goes on ("van"), what this page adds and how
+// many rows it holds; account groups break across pages.
+const char* const llevados = R"(
+  "pagina": {"papel": "carta", "margenes": {"izquierdo": 10, "derecho": 10, "superior": 10, "inferior": 10}},
+  "variables": [
+    {"nombre": "tot_cta", "calculo": "suma", "expresion": "monto", "reinicio": "grupo", "grupo": "cta"},
+    {"nombre": "tot_pag", "calculo": "suma", "expresion": "monto", "reinicio": "pagina"},
+    {"nombre": "filas_pag", "calculo": "cuenta", "reinicio": "pagina"},
+    {"nombre": "tot_gen", "calculo": "suma", "expresion": "monto"},
+    {"nombre": "filas", "calculo": "cuenta"}
+  ],
+  "grupos": [
+    {"nombre": "cta", "expresion": "cuenta", "repetir_encabezado": true,
+     "encabezado": {"alto": 6, "elementos": [{"tipo": "campo", "x": 0, "y": 0, "ancho": 80, "alto": 5, "expresion": "'Cuenta ' + cuenta"}]},
+     "pie": {"alto": 6, "elementos": [{"tipo": "campo", "x": 50, "y": 0, "ancho": 30, "alto": 5, "expresion": "tot_cta", "mascara": "999,999,999,999.99"}]}}
+  ],
+  "bandas": {
+    "encabezado_pagina": {"alto": 10, "elementos": [
+      {"tipo": "campo", "x": 120, "y": 0, "ancho": 30, "alto": 5, "expresion": "tot_gen", "mascara": "999,999,999,999.99"},
+      {"tipo": "campo", "x": 160, "y": 0, "ancho": 20, "alto": 5, "expresion": "filas"}]},
+    "detalle": {"alto": 5, "elementos": [
+      {"tipo": "campo", "x": 90, "y": 0, "ancho": 30, "alto": 5, "expresion": "monto", "mascara": "999,999,999,999.99"}]},
+    "pie_pagina": {"alto": 10, "elementos": [
+      {"tipo": "campo", "x": 130, "y": 2, "ancho": 30, "alto": 5, "expresion": "tot_gen", "mascara": "999,999,999,999.99"},
+      {"tipo": "campo", "x": 100, "y": 2, "ancho": 30, "alto": 5, "expresion": "tot_pag", "mascara": "999,999,999,999.99"},
+      {"tipo": "campo", "x": 20, "y": 2, "ancho": 15, "alto": 5, "expresion": "filas_pag"},
+      {"tipo": "campo", "x": 40, "y": 2, "ancho": 15, "alto": 5, "expresion": "filas"}]}
+  })";
+
+TEST(motor, van_y_vienen_pagina_por_pagina) {
+    struct caso {
+        const char* nombre;
+        std::vector<int> por_cuenta;  // rows of each account, in order
+    };
+    // 100 rows of one account fill page 1 with 46 and move the 47th on; uneven
+    // accounts put a group's header, rows and footer at every page's edge.
+    const caso casos[] = {{"una cuenta", {100}}, {"cuentas que cruzan páginas", {37, 51, 8, 60, 1, 44, 23}}};
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        movimientos m;
+        std::vector<std::int64_t> por_cta;
+        int i = 0;
+        for (size_t k = 0; k < c.por_cuenta.size(); ++k) {
+            por_cta.push_back(0);
+            for (int j = 0; j < c.por_cuenta[k]; ++j, ++i) {
+                const std::string cta = "C" + std::to_string(k);
+                m.fila(cta.c_str(), "01", c.por_cuenta.size() == 1 ? 1.0 : monto_de(i));
+                por_cta.back() += c.por_cuenta.size() == 1 ? 100 : cent_de(i);
+            }
+        }
+        auto doc = m.componer(json_informe(llevados));
+        ASSERT_TRUE(doc.ok()) << doc.error().mensaje.toStdString();
+        const auto& paginas = doc.valor().paginas;
+        ASSERT_GE(paginas.size(), 3u);
+        std::int64_t vienen = 0;
+        int filas_antes = 0;
+        std::vector<std::int64_t> cuentas;
+        for (size_t p = 0; p < paginas.size(); ++p) {
+            SCOPED_TRACE(p + 1);
+            const pagina& pg = paginas[p];
+            std::int64_t en_pagina = 0;
+            for (const QString& t : en_x(pg, 100)) en_pagina += centimos(t);
+            const int filas = static_cast<int>(en_x(pg, 100).size());
+            ASSERT_EQ(en_x(pg, 130).size(), 1u);  // the header's figure
+            EXPECT_EQ(centimos(en_x(pg, 130)[0]), vienen);
+            EXPECT_EQ(en_x(pg, 170), QStringList{QString::number(filas_antes)});
+            ASSERT_EQ(en_x(pg, 110).size(), 1u);  // the footer's
+            EXPECT_EQ(centimos(en_x(pg, 110)[0]), en_pagina);
+            EXPECT_EQ(en_x(pg, 30), QStringList{QString::number(filas)});
+            vienen += en_pagina;
+            filas_antes += filas;
+            EXPECT_EQ(centimos(en_x(pg, 140).value(0)), vienen);
+            EXPECT_EQ(en_x(pg, 50), QStringList{QString::number(filas_antes)});
+            for (const QString& t : en_x(pg, 60)) cuentas.push_back(centimos(t));
+        }
+        EXPECT_EQ(filas_antes, i);
+        EXPECT_EQ(cuentas, por_cta);
+        if (c.por_cuenta.size() == 1) {
+            EXPECT_EQ(en_x(paginas[0], 100).size(), 46u);
+            EXPECT_EQ(en_x(paginas[0], 140), QStringList{"46,00"});
+            EXPECT_EQ(en_x(paginas[1], 130), QStringList{"46,00"});
+        }
+    }
+}
+
 }  // namespace
 }  // namespace prueba
