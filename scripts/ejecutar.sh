@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian machine, builds, lays out the installation folder
+# Sets up a fresh Debian machine, builds the program alone (the tests and
+# benchmarks are left to probar.sh), lays out the installation folder
 # (TARVO_CARPETA, ~/tarvo by default) and starts the program there.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$raiz"
 bash scripts/preparar.sh
-bash scripts/compilar.sh build -DTARVO_BENCH=OFF
+bash scripts/compilar.sh build -- tarvo
 
 carpeta="${TARVO_CARPETA:-$HOME/tarvo}"
 mkdir -p "$carpeta"
