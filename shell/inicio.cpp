@@ -9,6 +9,7 @@
 
 #include "core/ajustes.h"
 #include "core/inicio.h"
+#include "core/expr/utilidades.h"
 #include "core/rutinas/derechos.h"
 #include "formkit/kit.h"
 #include "shell/busca_imagen.h"
@@ -18,10 +19,7 @@
 
 namespace shell {
 
-QString hora_12(const QTime& t) {
-    const int h = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
-    return QStringLiteral("%1:%2").arg(h, 2, 10, QLatin1Char('0')).arg(t.minute(), 2, 10, QLatin1Char('0'));
-}
+QString hora_12(const QTime& t) { return core::f_hora(t, false); }
 
 QString linea_estado(const core::globales& g) {
     const QString equipo = g.c_estacion ? QStringLiteral("Estacion: %1 (%2)")

@@ -1,11 +1,18 @@
 #include "core/expr/formato.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 #include "core/base/fecha.h"
 #include "core/base/texto.h"
 
 namespace core::expr {
+
+double val(const QString& texto) {
+    static const QRegularExpression re(QStringLiteral(R"re(^\s*([+-]?(\d+(\.\d*)?|\.\d+)))re"));
+    const auto m = re.match(texto);
+    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
+}
 
 double redondear(double n, int decimales) {
     if (!std::isfinite(n)) return n;

@@ -25,6 +25,9 @@ QString transformar(const valor& v, const QString& mascara, const separadores& s
 // asterisks when it does not fit.
 QString str_numero(double n, int ancho = 10, int decimales = 0);
 
+// VAL: the number a text begins with, after blanks; 0 when none.
+double val(const QString& texto);
+
 // Half away from zero, as amounts round.
 double redondear(double n, int decimales);
 

@@ -1,6 +1,5 @@
 #include "core/expr/funciones.h"
 
-#include <QRegularExpression>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -16,6 +15,7 @@
 #include "core/expr/fuentes.h"
 #include "core/expr/obtener.h"
 #include "core/expr/rutinas_programa.h"
+#include "core/expr/utilidades.h"
 #include "core/soporte/correo.h"
 #include "core/soporte/lectores.h"
 #include "core/soporte/respaldo.h"
@@ -85,12 +85,6 @@ resultado<valor> en_programa(const llamada& l, F&& cuerpo) {
     entorno& e = *l.am.programa();
     if constexpr (std::is_same_v<decltype(cuerpo(e)), resultado<valor>>) return cuerpo(e);
     else return valor(cuerpo(e));
-}
-
-double val(const QString& texto) {
-    static const QRegularExpression re(QStringLiteral(R"re(^\s*([+-]?(\d+(\.\d*)?|\.\d+)))re"));
-    const auto m = re.match(texto);
-    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
 }
 
 bool vacio(const valor& v) {
@@ -194,6 +188,14 @@ const funcion tabla[] = {
     {"el_mes", "*", [](const llamada& l) -> resultado<valor> { return valor(el_mes(l.args[0].fecha())); }, true},
     {"f_mes", "*", [](const llamada& l) -> resultado<valor> { return valor(f_mes(l.args[0].fecha())); }, true},
     {"f_fecha", "D", [](const llamada& l) -> resultado<valor> { return valor(f_fecha(d(l, 0))); }, true},
+    {"f_lafecha", "|D", f_lafecha_expr, false},
+    {"f_hora", "|L", f_hora_expr, false},
+    {"diasemana", "N", diasemana_expr, false},
+    {"aviso_rif", "T", aviso_rif_expr, false},
+    {"siguiente", "TN", siguiente_expr, false},
+    {"f_centrado", "NN", f_centrado_expr, false},
+    {"micolor", "N", micolor_expr, false},
+    {"obtener", "T*T|N", obtener_expr, false},
     {"f_nivel", "TN", [](const llamada& l) -> resultado<valor> { return valor(f_nivel(t(l, 0), entero(n(l, 1)))); }, true},
     {"f_ctapa", "T", [](const llamada& l) -> resultado<valor> { return valor(f_ctapa(t(l, 0))); }, false},
     {"f_contar", "TT", [](const llamada& l) -> resultado<valor> { return valor(f_contar(t(l, 0), t(l, 1))); }, false},

@@ -1,5 +1,6 @@
 #include "core/expr/obtener.h"
 
+#include "core/base/fecha.h"
 #include "core/base/texto.h"
 #include "core/entorno.h"
 #include "core/expr/ambito.h"
@@ -79,7 +80,68 @@ hallador por_condicion(const llamada& l, size_t i_condicion, std::optional<size_
     };
 }
 
+// The empty value of a result's kind, for a row not found; a date reads
+// as the text of an empty date.
+valor vacio_de(const valor& v) {
+    switch (v.tipo()) {
+    case tipo_valor::numero: return valor(0.0);
+    case tipo_valor::logico: return valor(false);
+    case tipo_valor::fecha: return valor(fecha_dma(QDate()));
+    default: return valor(QString());
+    }
+}
+
+// The alias's current tag: its key is its first column.
+resultado<int> columna_del_indice(const llamada& l, const tabla_buscada& t, const QString& orden) {
+    const QString primera = orden.section(QStringLiteral(", "), 0, 0);
+    for (size_t i = 0; i < t.campos.size(); ++i)
+        if (!orden.isEmpty() && ident(t.campos[i].nombre) == primera) return static_cast<int>(i);
+    return l.error(QStringLiteral("la tabla %1 no tiene un índice activo").arg(t.alias.toUpper()));
+}
+
 }  // namespace
+
+resultado<valor> obtener_expr(const llamada& l) {
+    const bool por_indice = !l.hay(3) || l.args[3].numero() == 1.0;
+    auto r = [&]() -> resultado<valor> {
+        const QString pedido = l.args[0].texto().trimmed().toLower();
+        auto t = tabla_de(l, l.args[0].texto(), apertura::nunca);
+        if (!t) return t.error();
+        if (!t.valor()) return valor(QString());
+        const tabla_buscada& tb = *t.valor();
+        const alias_abierto* a = l.am.programa()->datos.alias(tb.alias);
+        const QString orden = a ? a->orden : QString();
+        auto retorno = l.am.compilado(l.args[2].texto());
+        if (!retorno) return retorno.error();
+        filas_de_tabla f(l, tb, pedido);
+        // The alias's record and the selected table are left alone: the
+        // row is read aside.
+        resultado<std::int64_t> h = std::int64_t{0};
+        if (por_indice) {
+            auto i = columna_del_indice(l, tb, orden);
+            if (!i) return i.error();
+            auto filtro = igual_a(l, tb.campos[static_cast<size_t>(i.valor())], l.args[1]);
+            if (!filtro) return filtro.error();
+            h = primera_fila(f, filtro.valor(), orden, [] { return resultado<bool>(true); });
+        } else {
+            if (!l.args[1].es_texto()) return l.error(QStringLiteral("el argumento 2 debe ser un texto"));
+            auto cond = texto_de(l, 1);
+            if (!cond) return cond.error();
+            h = primera_fila(f, {}, orden, [&] { return f.cumple(cond.valor()); });
+        }
+        if (!h) return h.error();
+        if (h.valor() == 0) {
+            f.fila().en_blanco();
+            auto v = f.evaluar(retorno.valor());
+            if (!v) return v.error();
+            return vacio_de(v.valor());
+        }
+        if (auto c = f.cargar(h.valor()); !c) return c.error();
+        return f.evaluar(retorno.valor());
+    }();
+    if (!r) return informa(l, r.error(), valor(QString()));
+    return r;
+}
 
 resultado<valor> f_obtener_expr(const llamada& l) {
     return buscar(l, apertura::si_no_esta, 3, 4, por_clave(l, true));

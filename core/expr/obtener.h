@@ -41,6 +41,10 @@ resultado<valor> f_obtener_condicion_expr(const llamada& l);
 resultado<valor> f_obtener_valor_expr(const llamada& l);
 resultado<valor> f_valor_condicion_expr(const llamada& l);
 resultado<valor> f_elmayor_expr(const llamada& l);
+// obtener(alias, key or condition, result, mode): mode 1 (the default)
+// seeks the key in the open alias's current tag, any other mode takes the
+// first row meeting the condition; not found, the result's empty value.
+resultado<valor> obtener_expr(const llamada& l);
 
 // A function of the language called from C++: its faults have been shown
 // already, so a failure gives si_falla.
