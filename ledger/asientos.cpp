@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/base/fecha.h"
+#include "core/base/importe.h"
 #include "core/base/texto.h"
 #include "core/base/valor.h"
 #include "core/datos/sqlite.h"
@@ -51,6 +52,16 @@ std::vector<std::pair<const char*, core::valor>> campos_linea(const linea& l) {
         {"zet_fis", core::corta(l.zet_fis, 10)},
         {"fec_ret", l.fec_ret},
     };
+}
+
+core::hecho verifica_linea(const linea& l) {
+    return core::verifica_importe(l.monto, QStringLiteral("el renglón de la cuenta %1").arg(l.codigo.trimmed()));
+}
+
+core::hecho verifica_totales(const totales& t, const QString& numero) {
+    const QString que = QStringLiteral("los totales del asiento %1").arg(numero.trimmed());
+    if (auto h = core::verifica_importe(t.debitos, que); !h) return h;
+    return core::verifica_importe(t.creditos, que);
 }
 
 // The counter only ever rises, compared in the voucher's one width.
@@ -265,6 +276,7 @@ core::resultado<linea> lee_linea(core::entorno& e, std::int64_t registro) {
 }
 
 core::resultado<std::int64_t> inserta_linea(core::entorno& e, const linea& l) {
+    if (auto h = verifica_linea(l); !h) return h.error();
     if (auto h = abre_tablas(e, {"libror", "contador"}); !h) return h.error();
     QStringList nombres{QStringLiteral("numero"), QStringLiteral("fecha"),  QStringLiteral("compra"),
                         QStringLiteral("venta"),  QStringLiteral("actual"), QStringLiteral("cierre")};
@@ -294,6 +306,7 @@ core::resultado<std::int64_t> inserta_linea(core::entorno& e, const linea& l) {
 }
 
 core::hecho actualiza_linea(core::entorno& e, std::int64_t registro, const linea& l) {
+    if (auto h = verifica_linea(l); !h) return h;
     if (auto h = abre_tablas(e, {"libror"}); !h) return h.error();
     QStringList asignaciones;
     std::vector<core::valor> valores;
@@ -354,6 +367,7 @@ core::hecho recalcula_totales(core::entorno& e, const QString& numero, QDate fec
     if (auto h = abre_tablas(e, {"libro"}); !h) return h;
     auto t = totales_lineas(e, numero, fecha);
     if (!t) return t.error();
+    if (auto h = verifica_totales(t.valor(), numero); !h) return h;
     return ejecuta_sql(e,
                        QStringLiteral("UPDATE libro SET debitos = ?1, creditos = ?2 WHERE numero = ?3 AND fecha = ?4"),
                        {a_monto(t.valor().debitos), a_monto(t.valor().creditos), numero_asiento(numero), fecha});
@@ -427,8 +441,10 @@ core::resultado<int> recalcula_todos(core::entorno& e) {
         while (st.valor().paso()) {
             const core::sentencia& s = st.valor();
             const totales t = sumas.value(clave_cruda(s, 1, 2).texto());
-            if (a_centimos(s.numero(3)) != t.debitos || a_centimos(s.numero(4)) != t.creditos)
+            if (a_centimos(s.numero(3)) != t.debitos || a_centimos(s.numero(4)) != t.creditos) {
+                if (auto h = verifica_totales(t, s.texto(2)); !h) return h.error();
                 cambios.push_back({s.entero(0), t});
+            }
         }
         if (const auto* f = st.valor().falla()) return *f;
     }

@@ -127,12 +127,16 @@ core::hecho contab_cierre_modelo::grabar(const asiento_cierre& a) {
     const QString linea = QStringLiteral(
         "INSERT INTO libror (numero, fecha, codigo, referencia, concepto, monto, actual, cierre) "
         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, 1, ?7)");
+    // Every figure is checked before the first line goes in.
     std::int64_t total = 0;
     for (const suma_codigo& g : sumas) {
+        if (auto h = core::verifica_importe(g.centimos, QStringLiteral("la cuenta %1").arg(g.codigo)); !h) return h;
+        if (__builtin_add_overflow(total, g.centimos, &total)) total = INT64_MAX;
+    }
+    if (auto h = core::verifica_importe(total, QStringLiteral("la cuenta %1").arg(resultado.trimmed())); !h) return h;
+    for (const suma_codigo& g : sumas)
         if (auto h = ejecuta_sql(e_, linea, {numero_, fecha_, g.codigo, referencia, nombre, a_monto(-g.centimos), a.cierre}); !h)
             return h;
-        total += g.centimos;
-    }
     if (auto h = ejecuta_sql(e_, linea, {numero_, fecha_, resultado, referencia, nombre, a_monto(total), a.cierre}); !h)
         return h;
 

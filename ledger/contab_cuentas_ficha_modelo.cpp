@@ -148,6 +148,9 @@ core::resultado<int> contab_cuentas_ficha_modelo::grabar() {
     } else if (con_rangos) {
         if (auto h = ejecuta_sql(e_, QStringLiteral("DELETE FROM periodo_pre WHERE presupu = ?1"), {antes}); !h) return h.error();
         for (const rango_presu& r : rangos)
+            if (auto h = core::verifica_importe(r.monto, QStringLiteral("un monto presupuestado de la cuenta %1").arg(cod)); !h)
+                return h.error();
+        for (const rango_presu& r : rangos)
             if (auto h = ejecuta_sql(e_, QStringLiteral("INSERT INTO periodo_pre (presupu, desde, hasta, monto) "
                                               "VALUES (?1, ?2, ?3, ?4)"),
                                {cod, core::fecha_iso(r.desde), core::fecha_iso(r.hasta), a_monto(r.monto)});

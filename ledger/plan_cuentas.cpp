@@ -49,10 +49,6 @@ core::resultado<QString> sql_de(core::entorno& e, const QString& tabla) {
     return e.datos.nombre_sql(tabla);
 }
 
-std::int64_t a_centimos(double monto) { return std::llround(monto * 100.0); }
-
-double a_monto(std::int64_t centimos) { return static_cast<double>(centimos) / 100.0; }
-
 std::optional<std::int64_t> lee_centimos(const QString& texto) {
     QString t = texto.trimmed();
     t.remove(QLatin1Char(','));

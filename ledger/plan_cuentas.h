@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/base/importe.h"
 #include "core/base/resultado.h"
 
 namespace core {
@@ -35,8 +36,8 @@ tramo tramo_rango(const QString& desde, const QString& hasta);
 core::resultado<QString> sql_de(core::entorno& e, const QString& tabla);
 
 // Amounts in cents: sums and equality tests never touch doubles.
-std::int64_t a_centimos(double monto);
-double a_monto(std::int64_t centimos);
+using core::a_centimos;
+using core::a_monto;
 // An amount as the screen shows it ("1,234.56", "-7"): its cents, or none
 // when the text is not a number of at most two decimals.
 std::optional<std::int64_t> lee_centimos(const QString& texto);

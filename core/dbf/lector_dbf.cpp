@@ -3,8 +3,10 @@
 #include <QDate>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
+#include "core/base/importe.h"
 #include "core/dbf/bytes.h"
 
 namespace core {
@@ -42,6 +44,18 @@ double lee_numero(std::string_view s) {
     const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
     // Overflow stars and other junk read as zero, as dBase shows them.
     if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return 0;
+    return v;
+}
+
+// The double nearest to n / 10^4, read from its decimal text: dividing the
+// converted integer would round twice.
+double de_diezmilesimos(std::int64_t n) {
+    const std::uint64_t a = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    char texto[32];
+    const int largo = std::snprintf(texto, sizeof texto, "%s%llu.%04llu", n < 0 ? "-" : "",
+                                    static_cast<unsigned long long>(a / 10000), static_cast<unsigned long long>(a % 10000));
+    double v = 0;
+    std::from_chars(texto, texto + largo, v);
     return v;
 }
 
@@ -222,10 +236,19 @@ hecho lector_dbf::lee_campo(const campo_dbf& c, const char* p, std::uint32_t reg
         d.tipo = dato::clase::entero;
         d.entero = cab_.nivel7 ? static_cast<std::int32_t>(be32(p) ^ 0x80000000u) : static_cast<std::int32_t>(le32(p));
         return {};
-    case 'Y':
+    case 'Y': {
+        // Ten-thousandths in 64 bits: past the amount limit a double would
+        // round them, so such a file is refused rather than loaded altered.
+        const auto n = static_cast<std::int64_t>(le64(p));
+        if (!importe_cabe(n, 4))
+            return verifica_importe(INT64_MAX, QStringLiteral("el campo %1 del registro %2 del archivo %3")
+                                                   .arg(c.nombre)
+                                                   .arg(reg + 1)
+                                                   .arg(nombre_));
         d.tipo = dato::clase::numero;
-        d.numero = static_cast<double>(static_cast<std::int64_t>(le64(p))) / 10000.0;
+        d.numero = de_diezmilesimos(n);
         return {};
+    }
     case 'O': {
         // dBase 7 keeps doubles big-endian, sign bit flipped so they sort as bytes.
         std::uint64_t b = static_cast<std::uint64_t>(be32(p)) << 32 | be32(p + 4);

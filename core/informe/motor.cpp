@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/base/fecha.h"
+#include "core/base/importe.h"
 #include "core/expr/formato.h"
 #include "core/informe/medida.h"
 #include "core/informe/rutas.h"
@@ -375,7 +376,7 @@ hecho compositor::acumular() {
             auto r = evaluar(v.expr, v.v->expresion);
             if (!r) return r.error();
             const double n = r.valor().numero();
-            v.aporte_suma = std::isfinite(n) ? std::llround(n * std::pow(10.0, v.v->decimales)) : 0;
+            v.aporte_suma = a_unidades(n, v.v->decimales);
             v.suma += v.aporte_suma;
             break;
         }

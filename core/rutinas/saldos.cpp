@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/base/fecha.h"
+#include "core/base/importe.h"
 #include "core/base/texto.h"
 #include "core/datos/estructura.h"
 #include "core/entorno.h"
@@ -35,7 +36,7 @@ struct sumas {
 };
 
 fallo desborde() {
-    return hacer_fallo(clase_fallo::datos, QStringLiteral("Los montos exceden la capacidad de los saldos"));
+    return hacer_fallo(clase_fallo::formato, QStringLiteral("Los montos exceden la capacidad de los saldos"));
 }
 
 struct hash_texto {
@@ -56,9 +57,6 @@ std::string_view crudo(const sentencia& st, int i) {
     const int n = sqlite3_column_bytes(st.crudo(), i);
     return p ? std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(n)) : std::string_view{};
 }
-
-centimos a_centimos(double monto) { return std::llround(monto * 100.0); }
-double a_monto(centimos c) { return static_cast<double>(c) / 100.0; }
 
 // One pass over (code, amount) rows: the sums of each code as the rows
 // carry it. solo_positivos keeps the budgeted ranges above zero.
@@ -141,20 +139,31 @@ nivel_y_tipo clase_de(std::string_view codigo) {
 
 // Writes three amounts, then detalle and nivel, into every chart row; the
 // statement takes them as ?1 to ?5 and the record number as ?6. montos_de
-// gives nothing when a figure leaves 64 bits.
+// gives nothing when a figure leaves 64 bits. Every figure is checked
+// against the amount limit before the first row is written.
 template <class F>
 hecho escribe(conexion& db, const QString& sql, const std::vector<fila_cuenta>& filas, F montos_de) {
-    auto st = db.prepara(sql);
-    if (!st) return st.error();
+    std::vector<std::array<centimos, 3>> montos;
+    montos.reserve(filas.size());
     for (const auto& f : filas) {
         const std::optional<std::array<centimos, 3>> m = montos_de(f.codigo);
         if (!m) return desborde();
+        for (const centimos c : *m)
+            if (auto h = verifica_importe(c, QStringLiteral("la cuenta %1").arg(QString::fromStdString(f.codigo))); !h)
+                return h;
+        montos.push_back(*m);
+    }
+    auto st = db.prepara(sql);
+    if (!st) return st.error();
+    for (std::size_t i = 0; i < filas.size(); ++i) {
+        const fila_cuenta& f = filas[i];
+        const std::array<centimos, 3>& m = montos[i];
         const nivel_y_tipo k = clase_de(f.codigo);
         st.valor().reinicia();
         st.valor()
-            .liga(1, a_monto((*m)[0]))
-            .liga(2, a_monto((*m)[1]))
-            .liga(3, a_monto((*m)[2]))
+            .liga(1, a_monto(m[0]))
+            .liga(2, a_monto(m[1]))
+            .liga(3, a_monto(m[2]))
             .liga(4, k.detalle)
             .liga(5, k.nivel)
             .liga(6, f.recno);
@@ -174,6 +183,11 @@ hecho calcula(entorno& e, const QString& tabla, const QString& campo) {
     if (!tiene_campo(db, *d.alias(QStringLiteral("libror")), nombre_campo) ||
         (!contable && !tiene_campo(db, *d.alias(QStringLiteral("periodo_pre")), nombre_campo)))
         return hacer_fallo(clase_fallo::no_encontrado, QStringLiteral("Campo no válido"), campo);
+    // Without the period's dates every figure would come out as zero.
+    if (!e.g.c_periodo_final.isValid())
+        return hacer_fallo(clase_fallo::no_encontrado, QStringLiteral("El período seleccionado no tiene una fecha final válida"));
+    if (!contable && !e.g.c_periodo_inicio.isValid())
+        return hacer_fallo(clase_fallo::no_encontrado, QStringLiteral("El período seleccionado no tiene una fecha inicial válida"));
     const QString col = ident(nombre_campo);
     const QString tabla_sql = d.nombre_sql(alias_tabla);
     const QString lineas_sql = d.nombre_sql(QStringLiteral("libror"));
@@ -266,8 +280,11 @@ bool f_saldo_cuentas(entorno& e, const QString& tabla, const QString& campo) {
         if (auto h = calcula(e, tabla, campo); h) {
             hecha = true;
         } else {
-            e.srv.aviso(e.g.c_aviso1, QStringLiteral("Error al actualizar los saldos de las cuentas..."),
-                        icono::exclamacion);
+            // The run's own refusals say why; a store fault keeps to the general text.
+            QString texto = QStringLiteral("Error al actualizar los saldos de las cuentas...");
+            if (h.error().clase != clase_fallo::datos && h.error().clase != clase_fallo::interno)
+                texto += QLatin1Char('\n') + h.error().mensaje;
+            e.srv.aviso(e.g.c_aviso1, texto, icono::exclamacion);
         }
     }
     if (!previo.isEmpty()) d.seleccionar(previo);

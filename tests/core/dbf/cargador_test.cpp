@@ -5,8 +5,10 @@
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <cstring>
 
+#include "core/base/importe.h"
 #include "core/datos/estructura.h"
 #include "core/datos/sqlite.h"
 #include "core/dbf/cargador.h"
@@ -112,6 +114,47 @@ TEST_F(cargador, fecha_hora_cerca_de_medianoche_redondea_al_segundo) {
         SCOPED_TRACE(casos[i].ms);
         EXPECT_EQ(texto(QStringLiteral("SELECT momento FROM temp.mom WHERE recno = %1").arg(i + 1)),
                   QString::fromLatin1(casos[i].dice));
+    }
+}
+
+// Currency fields within the amount limit load as the nearest double to
+// their exact value; the ends of the field's own range lie beyond it, and
+// the file is refused naming the field and the record.
+TEST_F(cargador, moneda_exacta_hasta_el_limite) {
+    const std::int64_t tope = std::int64_t{703687441776640000};  // 2^46 units in ten-thousandths
+    struct caso {
+        std::int64_t crudo;
+        const char* texto;  // the exact value
+    };
+    const caso buenos[] = {
+        {tope, "70368744177664.0000"},         {-tope, "-70368744177664.0000"},
+        {tope - 1, "70368744177663.9999"},     {-tope + 1, "-70368744177663.9999"},
+        {703687441776639900, "70368744177663.99"}, {123456789, "12345.6789"},
+        {1, "0.0001"},                         {-1, "-0.0001"},
+        {90071992547409930, "9007199254740.993"},  // past 2^53 ten-thousandths
+    };
+    fabrica_dbf f(0x30, 0x03, {{"PRECIO", 'Y', 8}});
+    for (const caso& c : buenos) f.registro({le(static_cast<std::uint64_t>(c.crudo), 8)});
+    const QString ruta = escribe(QStringLiteral("moneda.dbf"), f.bytes());
+    ASSERT_TRUE(core::cargar_dbf_en_temporal(db, ruta, QStringLiteral("mon")).ok());
+    for (size_t i = 0; i < std::size(buenos); ++i) {
+        SCOPED_TRACE(buenos[i].texto);
+        const double v = numero(QStringLiteral("SELECT precio FROM temp.mon WHERE recno = %1").arg(i + 1));
+        EXPECT_EQ(v, std::strtod(buenos[i].texto, nullptr));
+    }
+    EXPECT_EQ(core::a_centimos(numero(QStringLiteral("SELECT precio FROM temp.mon WHERE recno = 5"))), 7036874417766399);
+
+    const std::int64_t malos[] = {INT64_MAX, INT64_MIN, tope + 1, -tope - 1};
+    for (const std::int64_t m : malos) {
+        SCOPED_TRACE(m);
+        fabrica_dbf g(0x30, 0x03, {{"COD", 'C', 2}, {"PRECIO", 'Y', 8}});
+        g.registro({"A", le(100, 8)}).registro({"B", le(static_cast<std::uint64_t>(m), 8)});
+        const QString r = escribe(QStringLiteral("grande.dbf"), g.bytes());
+        auto h = core::cargar_dbf_en_temporal(db, r, QStringLiteral("grande"));
+        ASSERT_FALSE(h.ok());
+        EXPECT_TRUE(h.error().mensaje.contains(QStringLiteral("en el campo PRECIO del registro 2 del archivo ") + r))
+            << h.error().mensaje.toStdString();
+        EXPECT_FALSE(existe(QStringLiteral("grande")));
     }
 }
 

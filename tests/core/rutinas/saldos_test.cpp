@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/base/importe.h"
 #include "core/rutinas/saldos.h"
 #include "tests/apoyo/instalacion_prueba.h"
 
@@ -239,6 +240,73 @@ TEST_F(saldos, montos_que_desbordan) {
     EXPECT_FALSE(core::f_saldo_cuentas(*e, QStringLiteral("cuenta"), QStringLiteral("codigo")));
     EXPECT_TRUE(srv.vio(QStringLiteral("Error al actualizar los saldos de las cuentas...")));
     EXPECT_EQ(cents(QStringLiteral("cuenta"), "saldo", a), 9900);
+}
+
+// A figure read back from its double, through the exact path.
+centimos leido(core::entorno& e, const QString& sql) {
+    auto r = e.datos.db().escalar(sql);
+    EXPECT_TRUE(r.ok()) << sql.toStdString();
+    return r ? core::a_centimos(r.valor().numero()) : -1;
+}
+
+// Up to the limit every cent is stored; a figure past it stops the run
+// before anything is written, naming the account.
+TEST_F(saldos, montos_hasta_el_limite_y_mas_alla) {
+    const std::int64_t grupo = cuenta_nueva(QStringLiteral("cuenta"), "1.");
+    const std::int64_t a = cuenta_nueva(QStringLiteral("cuenta"), "1.1");
+    const std::int64_t b = cuenta_nueva(QStringLiteral("cuenta"), "1.2");
+    lineas({{"1.1", "", "2026-01-02", 3518437208883199, true},
+            {"1.2", "", "2026-01-03", 3518437208883200, true},
+            {"1.2", "", "2026-01-04", -1, true}});
+    ASSERT_TRUE(core::f_saldo_cuentas(*e, QStringLiteral("cuenta"), QStringLiteral("codigo")));
+    const QString q = QStringLiteral("SELECT %1 FROM cuenta WHERE recno = %2");
+    EXPECT_EQ(leido(*e, q.arg("saldo").arg(grupo)), 7036874417766398);
+    EXPECT_EQ(leido(*e, q.arg("debe").arg(grupo)), core::centimos_maximos - 1);
+    EXPECT_EQ(leido(*e, q.arg("saldo").arg(a)), 3518437208883199);
+    EXPECT_EQ(leido(*e, q.arg("saldo").arg(b)), 3518437208883199);
+
+    // Two more cents put the group's debits past the limit.
+    lineas({{"1.1", "", "2026-01-05", 2, true}});
+    ejecuta(QStringLiteral("UPDATE cuenta SET saldo = 99, debe = 99"));
+    srv.limpiar();
+    EXPECT_FALSE(core::f_saldo_cuentas(*e, QStringLiteral("cuenta"), QStringLiteral("codigo")));
+    EXPECT_TRUE(srv.vio(QStringLiteral("Error al actualizar los saldos de las cuentas...")));
+    EXPECT_TRUE(srv.vio(QStringLiteral("excede el máximo que el sistema guarda con exactitud (70,368,744,177,664.00) en la cuenta 1.;")))
+        << srv.textos().join(QStringLiteral(" | ")).toStdString();
+    for (const std::int64_t r : {grupo, a, b}) EXPECT_EQ(cents(QStringLiteral("cuenta"), "saldo", r), 9900);
+}
+
+// Without the period's dates every figure would be written as zero.
+TEST_F(saldos, periodo_sin_fechas_no_escribe_nada) {
+    const std::int64_t a = cuenta_nueva(QStringLiteral("cuenta"), "1.1.01");
+    const std::int64_t p = cuenta_nueva(QStringLiteral("presupuesto"), "P.01");
+    lineas(libro_contable);
+    ejecuta(QStringLiteral("UPDATE cuenta SET saldo = 99, nivel = 9"));
+    ejecuta(QStringLiteral("UPDATE presupuesto SET saldo = 99, nivel = 9"));
+    struct caso {
+        const char* tabla;
+        const char* campo;
+        QDate inicio, final_;
+        const char* dice;
+    };
+    const caso casos[] = {
+        {"cuenta", "codigo", QDate(2026, 1, 1), QDate(), "fecha final"},
+        {"cuenta", "codigo", QDate(), QDate(2026, 13, 1), "fecha final"},  // unreadable
+        {"presupuesto", "presupu", QDate(2026, 1, 1), QDate(), "fecha final"},
+        {"presupuesto", "presupu", QDate(), QDate(2026, 12, 31), "fecha inicial"},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.tabla << " " << c.dice);
+        srv.limpiar();
+        e->g.c_periodo_inicio = c.inicio;
+        e->g.c_periodo_final = c.final_;
+        const QString tabla = QString::fromUtf8(c.tabla);
+        EXPECT_FALSE(core::f_saldo_cuentas(*e, tabla, QString::fromUtf8(c.campo)));
+        EXPECT_TRUE(srv.vio(QStringLiteral("Error al actualizar los saldos de las cuentas...")));
+        EXPECT_TRUE(srv.vio(QString::fromUtf8(c.dice))) << srv.textos().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(cents(tabla, "saldo", tabla == QLatin1String("cuenta") ? a : p), 9900);
+        EXPECT_EQ(entero(tabla, QStringLiteral("nivel"), tabla == QLatin1String("cuenta") ? a : p), 9);
+    }
 }
 
 TEST_F(saldos, campo_que_no_existe) {

@@ -2,6 +2,7 @@
 // installation.
 #include <gtest/gtest.h>
 
+#include "core/base/importe.h"
 #include "ledger/contab_cierre_anula.h"
 #include "ledger/contab_cierre_modelo.h"
 #include "tests/ledger/cierres/apoyo_cierres.h"
@@ -148,6 +149,26 @@ TEST(cierre, datos_rehusados_no_escriben_nada) {
         EXPECT_EQ(prueba::cuenta(b, QStringLiteral("SELECT COUNT(*) FROM libro WHERE fecha = '2024-12-31'")), 0);
         EXPECT_EQ(prueba::cuenta(b, QStringLiteral("SELECT COUNT(*) FROM periodo")), 1);
     }
+}
+
+// Each account within the amount limit, their result past it: the closing
+// stops before writing and names the result account.
+TEST(cierre, resultado_pasado_el_limite_no_escribe_nada) {
+    banco b;
+    libro_2024(b);
+    prueba::pon_renglon_cierre(b, QStringLiteral("0000000001"), QDate(2024, 3, 1), QStringLiteral("4.1.01"),
+                               -(core::centimos_maximos - 100000));
+    prueba::pon_renglon_cierre(b, QStringLiteral("0000000002"), QDate(2024, 6, 1), QStringLiteral("5.1.01"), -60001);
+    ledger::contab_cierre_modelo m(*b.e);
+    ASSERT_TRUE(m.abrir().ok());
+    auto h = m.grabar(datos(false));
+    ASSERT_FALSE(h.ok());
+    EXPECT_TRUE(h.error().mensaje.contains(
+        QStringLiteral("excede el máximo que el sistema guarda con exactitud (70,368,744,177,664.00) en la cuenta 3.1.01;")))
+        << h.error().mensaje.toStdString();
+    EXPECT_EQ(prueba::cuenta(b, QStringLiteral("SELECT COUNT(*) FROM libro WHERE fecha = '2024-12-31'")), 0);
+    EXPECT_EQ(prueba::cuenta(b, QStringLiteral("SELECT COUNT(*) FROM libror WHERE fecha = '2024-12-31'")), 0);
+    EXPECT_EQ(prueba::cuenta(b, QStringLiteral("SELECT COUNT(*) FROM periodo")), 1);
 }
 
 TEST(cierre, sin_cuentas_en_los_grupos_solo_contrapartida_y_fin_de_febrero) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/fecha.h"
+#include "core/base/importe.h"
 #include "ledger/asientos.h"
 #include "tests/ledger/cuentas/apoyo_cuentas.h"
 #include "tests/ledger/diario/apoyo_diario.h"
@@ -250,6 +251,50 @@ TEST(asientos, editar_renglon_guarda_clave_y_banderas) {
     ASSERT_TRUE(ledger::borra_linea(*b.e, r.valor()).ok());
     EXPECT_EQ(cuenta_filas(b, QStringLiteral("SELECT COUNT(*) FROM libror")), 0);
     EXPECT_FALSE(ledger::actualiza_linea(*b.e, r.valor(), l).ok());
+}
+
+// Up to the amount limit a line keeps every cent; past it nothing is written,
+// and the message names the account or the entry.
+TEST(asientos, montos_pasado_el_limite_no_se_graban) {
+    banco b;
+    pon_contador(b, QStringLiteral("0000000005"));
+    ledger::linea l = linea_compra("2", "");
+    l.monto = core::centimos_maximos;
+    auto r = ledger::inserta_linea(*b.e, l);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(ledger::lee_linea(*b.e, r.valor()).valor().monto, core::centimos_maximos);
+    l.monto = -core::centimos_maximos + 1;
+    ASSERT_TRUE(ledger::actualiza_linea(*b.e, r.valor(), l).ok());
+    EXPECT_EQ(ledger::lee_linea(*b.e, r.valor()).valor().monto, -core::centimos_maximos + 1);
+    const QString limite = QStringLiteral("excede el máximo que el sistema guarda con exactitud (70,368,744,177,664.00) en ");
+    for (const std::int64_t m : {core::centimos_maximos + 1, -core::centimos_maximos - 1}) {
+        SCOPED_TRACE(m);
+        l.monto = m;
+        auto nueva = ledger::inserta_linea(*b.e, l);
+        ASSERT_FALSE(nueva.ok());
+        EXPECT_TRUE(nueva.error().mensaje.contains(limite + QStringLiteral("el renglón de la cuenta 1.1.01;")))
+            << nueva.error().mensaje.toStdString();
+        auto editada = ledger::actualiza_linea(*b.e, r.valor(), l);
+        ASSERT_FALSE(editada.ok());
+        EXPECT_TRUE(editada.error().mensaje.contains(limite)) << editada.error().mensaje.toStdString();
+        EXPECT_EQ(cuenta_filas(b, QStringLiteral("SELECT COUNT(*) FROM libror")), 1);
+        EXPECT_EQ(ledger::lee_linea(*b.e, r.valor()).valor().monto, -core::centimos_maximos + 1);
+    }
+
+    // Two lines each within the limit whose sum is not: the header's totals stay as they were.
+    const std::int64_t cab = pon_asiento(b, QStringLiteral("0000000002"), dia);
+    pon_renglon(b, QStringLiteral("0000000002"), dia, core::centimos_maximos);
+    pon_renglon(b, QStringLiteral("0000000002"), dia, 1);
+    const QString sql = QStringLiteral("SELECT ROUND(creditos * 100) FROM libro WHERE recno = ") + QString::number(cab);
+    auto h = ledger::recalcula_totales(*b.e, QStringLiteral("0000000002"), dia);
+    ASSERT_FALSE(h.ok());
+    EXPECT_TRUE(h.error().mensaje.contains(limite + QStringLiteral("los totales del asiento 0000000002;")))
+        << h.error().mensaje.toStdString();
+    EXPECT_EQ(cuenta_filas(b, sql), 0);
+    auto todos = ledger::recalcula_todos(*b.e);
+    ASSERT_FALSE(todos.ok());
+    EXPECT_TRUE(todos.error().mensaje.contains(limite)) << todos.error().mensaje.toStdString();
+    EXPECT_EQ(cuenta_filas(b, sql), 0);
 }
 
 struct caso_comprobante {
