@@ -3,6 +3,7 @@
 // the standard chart import and the copy into the budget chart.
 #include <gtest/gtest.h>
 
+#include "core/base/importe.h"
 #include "core/rutinas/saldos.h"
 #include "ledger/contab_cuentas_ficha_modelo.h"
 #include "ledger/contab_cuentas_modelo.h"
@@ -176,6 +177,26 @@ TEST(plan, rangos_presupuestados_de_una_cuenta_de_detalle) {
     otra.codigo = QStringLiteral("9.");
     ASSERT_TRUE(otra.grabar().ok());
     EXPECT_EQ(columna(b, QStringLiteral("SELECT presupu FROM periodo_pre")), QStringList{QStringLiteral("9.01")});
+}
+
+TEST(plan, rango_presupuestado_pasado_el_limite_no_se_graba) {
+    banco b;
+    const std::int64_t reg = pon_cuenta(b, QStringLiteral("presupuesto"), QStringLiteral("9.01"));
+    ledger::contab_cuentas_ficha_modelo m(*b.e, plan::presupuesto, reg);
+    ASSERT_TRUE(m.abrir().ok());
+    m.agrega_rango(QDate(2024, 6, 1));
+    m.rangos[0].monto = core::centimos_maximos;
+    m.rangos.push_back({QDate(2024, 5, 1), QDate(2024, 6, 1), core::centimos_maximos + 1});
+    m.nombre = QStringLiteral("CAMBIADO");
+    auto h = m.grabar();
+    ASSERT_FALSE(h.ok());
+    EXPECT_TRUE(h.error().mensaje.contains(QStringLiteral("en un monto presupuestado de la cuenta 9.01;")))
+        << h.error().mensaje.toStdString();
+    EXPECT_EQ(cuenta_filas(b, QStringLiteral("SELECT COUNT(*) FROM periodo_pre")), 0);
+    EXPECT_EQ(columna(b, QStringLiteral("SELECT nombre FROM presupuesto")), QStringList{QStringLiteral("CUENTA 9.01")});
+    m.rangos.pop_back();
+    ASSERT_TRUE(m.grabar().ok());
+    EXPECT_EQ(columna(b, QStringLiteral("SELECT monto FROM periodo_pre")), QStringList{QStringLiteral("70368744177664")});
 }
 
 TEST(plan, borrar_una_cuenta) {
