@@ -1,6 +1,7 @@
 #pragma once
-// The program's own windows behind the boxes the core asks for, and the
-// message, notice and confirmation windows for the windows of the kit.
+// The platform's message boxes behind the boxes the core asks for, and the
+// program's message, notice and confirmation windows for the windows of
+// the kit.
 #include <QPointer>
 #include <QWidget>
 
@@ -11,14 +12,15 @@ namespace formkit {
 
 class servicios_ventanas : public core::servicios {
 public:
-    // padre: the window the boxes open over (the main window once it exists).
+    // padre: the window the boxes open over; without one they open over the
+    // window in front, so that closing a box never leaves the program
+    // without a window of its own.
     explicit servicios_ventanas(QWidget* padre = nullptr) : padre_(padre) {}
     void pon_padre(QWidget* padre) { padre_ = padre; }
 
-    // A titled message; returns once the user closed it.
+    // A message box with its title, icon and OK; returns once it closed.
     void aviso(const QString& titulo, const QString& texto, core::icono i) override;
-    // The confirmation window: consent gives si (ok for ok_cancelar), a
-    // refusal no (cancelar where the question offers Cancel).
+    // A message box with its title, icon, buttons and default button.
     core::respuesta pregunta(const QString& titulo, const QString& texto, core::botones b, core::icono i,
                              core::respuesta defecto) override;
 
@@ -29,6 +31,9 @@ public:
     // The confirmation window with what to do on consent (in one transaction on db).
     virtual int opcion(const QString& pregunta, const QString& leyenda, acciones elmacro = {},
                        core::conexion* db = nullptr);
+
+protected:
+    QWidget* padre() const;
 
 private:
     QPointer<QWidget> padre_;
