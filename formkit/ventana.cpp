@@ -22,6 +22,9 @@ ventana::ventana(const QString& nombre, const QString& leyenda, const QString& e
     area_ = new QScrollArea(this);
     area_->setObjectName(QStringLiteral("desplazable"));
     area_->setFrameShape(QFrame::NoFrame);
+    // The body's frame never takes the focus: Tab and the opening focus go
+    // to the window's own controls, where the focus mark shows.
+    area_->setFocusPolicy(Qt::NoFocus);
     area_->setWidgetResizable(true);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -97,6 +97,9 @@ void seguridad::al_ganar_foco() {
     g.escribir(QStringLiteral("c_limitado"), core::valor(false));
     g.c__nocrear = g.c__noeditar = g.c__noborrar = g.c__noreportes = false;
     if (salida) g.swsalida = true;
+    // The login is worked from the keyboard: the focus mark shows from the
+    // start, not only after the first Tab (showing a window clears it).
+    setAttribute(Qt::WA_KeyboardFocusChange);
     if (!salida && g.c_automatico) {
         const QString quien = usuario_automatico(ctx_.e.datos.carpeta_programa());
         const int i = quien.isEmpty() ? -1 : usuario->findText(quien);

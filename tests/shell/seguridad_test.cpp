@@ -5,12 +5,19 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
+#include <QGuiApplication>
+
+#include "formkit/boton_duda.h"
+#include "formkit/mensaje.h"
 #include "shell/clave.h"
 #include "shell/seguridad.h"
 #include "shell/usuarios.h"
 #include "tests/shell/apoyo_shell.h"
 #include "tests/apoyo/espera.h"
+#include "tests/formkit/apoyo_caja.h"
 
 namespace {
 
@@ -142,6 +149,127 @@ TEST(seguridad, el_marcador_preselecciona_y_aun_pide_la_clave) {
         EXPECT_TRUE(s.v.isVisible());
         s.teclea(QString::fromUtf8(c.elegido));
         EXPECT_EQ(b.e->g.c_usuario, QString::fromUtf8(c.elegido));
+    }
+}
+
+
+// The login as the program opens it: over the welcome window (a tool
+// window, which never keeps the program alive by itself), with the real
+// boxes and message windows.
+// Runs the case inside the program's own event loop, as the program runs
+// its windows: only there does the close of the last window end it.
+// Returns how often the program was left without a window of its own.
+int en_el_bucle(const std::function<void()>& caso) {
+    QSignalSpy sin_ventanas(qApp, &QGuiApplication::lastWindowClosed);
+    QTimer::singleShot(0, qApp, [&] {
+        caso();
+        QCoreApplication::exit(0);
+    });
+    QApplication::exec();
+    return static_cast<int>(sin_ventanas.count());
+}
+
+struct sobre_bienvenida {
+    explicit sobre_bienvenida(banco& b)
+        : debajo(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool), ctx{*b.e, srv, {}, 0} {
+        debajo.show();
+        v = new shell::seguridad(ctx, &debajo);
+        v->open();
+        v->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(v));
+    }
+    QDialog debajo;
+    formkit::servicios_ventanas srv;
+    shell::contexto ctx;
+    shell::seguridad* v;
+};
+
+TEST(seguridad, un_aviso_se_cierra_y_vuelve_al_ingreso_con_sus_intentos) {
+    struct caso {
+        const char* nombre;
+        const char* tecleada;
+        const char* texto;
+        QMessageBox::Icon icono;
+        std::function<void(QMessageBox*)> cierra;
+        int intentos;
+    };
+    auto tecla = [](Qt::Key k) { return [k](QMessageBox* c) { QTest::keyClick(c, k); }; };
+    const caso casos[] = {
+        {"en blanco, Enter", "", "LA CLAVE NO PUEDE ESTAR EN BLANCO", QMessageBox::Critical, tecla(Qt::Key_Return), 0},
+        {"errada, Enter", "MALA", "CLAVE INVALIDA, Intento 1 de 3", QMessageBox::Warning, tecla(Qt::Key_Return), 1},
+        {"errada, Esc", "MALA", "CLAVE INVALIDA, Intento 1 de 3", QMessageBox::Warning, tecla(Qt::Key_Escape), 1},
+        {"errada, clic", "MALA", "CLAVE INVALIDA, Intento 1 de 3", QMessageBox::Warning,
+         [](QMessageBox* c) { prueba::pulsa_boton(c, QStringLiteral("Aceptar")); }, 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        banco b;
+        const int sin_ventanas = en_el_bucle([&] {
+        sobre_bienvenida s(b);
+        prueba::caja_vista caja;
+        prueba::cuando_abra_caja(caja, c.cierra);
+        QTest::keyClicks(s.v->clave, QString::fromUtf8(c.tecleada));
+        QTest::keyClick(s.v->clave, Qt::Key_Return);  // Enter presses "Confirmar"
+        EXPECT_EQ(caja.texto, QString::fromUtf8(c.texto));
+        EXPECT_EQ(caja.titulo, b.e->g.c_aviso1);
+        EXPECT_EQ(caja.icono, c.icono);
+        EXPECT_EQ(caja.botones, QStringList{QStringLiteral("Aceptar")});
+        QTest::qWait(20);
+        EXPECT_TRUE(s.v->isVisible());
+        EXPECT_EQ(s.v->xcuenta(), c.intentos);
+        // The box gave the window its focus back on the password box.
+        EXPECT_EQ(s.v->focusWidget(), s.v->clave);
+        // The attempts left still sign in.
+        QTest::keyClicks(s.v->clave, b.e->inst.clave_inicial);
+        QTest::keyClick(s.v->clave, Qt::Key_Return);
+        EXPECT_FALSE(s.v->isVisible());
+        EXPECT_EQ(b.e->g.la_etapa, 4);
+        });
+        EXPECT_EQ(sin_ventanas, 0);
+    }
+}
+
+TEST(seguridad, esc_en_el_bombillo_cierra_solo_su_mensaje) {
+    banco b;
+    const int sin_ventanas = en_el_bucle([&] {
+    sobre_bienvenida s(b);
+    QString texto;
+    prueba::cuando_abra(QStringLiteral("mensaje02"), [&](QWidget* w) {
+        texto = static_cast<formkit::ventana_mensaje*>(w)->datos().texto;
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    auto* duda = s.v->findChild<formkit::boton_duda*>();
+    ASSERT_NE(duda, nullptr);
+    QTest::mouseClick(duda->duda, Qt::LeftButton);
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("Al usar el Sistema")));
+    QTest::qWait(20);
+    EXPECT_TRUE(s.v->isVisible());
+    EXPECT_EQ(b.e->g.la_etapa, 0);
+    });
+    EXPECT_EQ(sin_ventanas, 0);
+}
+
+TEST(seguridad, el_foco_empieza_en_la_lista_o_en_la_clave_con_su_marca) {
+    for (const bool automatico : {false, true}) {
+        SCOPED_TRACE(automatico ? "con kwauto.kwk" : "sin marcador");
+        banco b;
+        if (automatico) {
+            b.inst.escribir(QStringLiteral("kwauto.kwk"), "USUARIO INICIAL");
+            b.e->g.c_automatico = true;
+        }
+        sobre_bienvenida s(b);
+        QWidget* esperado = automatico ? static_cast<QWidget*>(s.v->clave) : s.v->usuario;
+        EXPECT_EQ(QApplication::focusWidget(), esperado)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+        EXPECT_TRUE(esperado->hasFocus());
+        // The mark: the focused control looks otherwise than without the focus.
+        EXPECT_TRUE(s.v->testAttribute(Qt::WA_KeyboardFocusChange));
+        const QImage con = esperado->grab().toImage();
+        s.v->confirmar->setFocus();
+        const QImage sin = esperado->grab().toImage();
+        EXPECT_NE(con, sin);
+        esperado->setFocus();
+        s.v->grab().save(QStringLiteral("/tmp/h17a_login_%1.png").arg(automatico ? 1 : 0));
     }
 }
 
