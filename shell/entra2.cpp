@@ -23,7 +23,9 @@ entra2::entra2(contexto& ctx, QWidget* padre)
         imagen->setMovie(peli);
         peli->start();
     }
-    producto = new QLabel(g.miproyecto, this);
+    // The product name and the version on two lines: a label draws the
+    // carriage return between them as a blank.
+    producto = new QLabel(QString(g.miproyecto).replace(QLatin1Char('\r'), QLatin1Char('\n')), this);
     producto->setObjectName(QStringLiteral("producto"));
     producto->setGeometry(320, imagen->y(), 300, 40);
     creditos = new QLabel(QStringLiteral("Versión: ") + g.mi_version + QStringLiteral("\nDiseñado por:\n Quelmar"), this);

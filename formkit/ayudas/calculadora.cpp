@@ -47,12 +47,16 @@ constexpr tecla teclas[] = {
     {"coma", ".", 5, 2, nullptr},
 };
 
+constexpr int ancho_tecla = 56;
+constexpr int alto_tecla = 30;
+
 QLineEdit* pantalla(QWidget* padre, const QString& nombre) {
     auto* l = new QLineEdit(padre);
     l->setObjectName(nombre);
     l->setReadOnly(true);
     l->setAlignment(Qt::AlignRight);
     l->setFocusPolicy(Qt::NoFocus);
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("-999,999,999,999.99")) + 16);
     return l;
 }
 
@@ -80,6 +84,8 @@ calculadora::calculadora(core::entorno& e, servicios_ventanas& srv, QWidget* pad
         const QString nombre = QString::fromLatin1(t.nombre);
         b->setObjectName(nombre);
         b->setAutoDefault(false);
+        // Narrower than the style's text buttons, so four columns fit.
+        b->setMinimumSize(ancho_tecla, alto_tecla);
         if (t.consejo) b->setToolTip(QString::fromUtf8(t.consejo));
         rejilla->addWidget(b, t.fila, t.columna);
         botones_[nombre] = b;
@@ -88,6 +94,7 @@ calculadora::calculadora(core::entorno& e, servicios_ventanas& srv, QWidget* pad
     igual = new QPushButton(QStringLiteral("="), cuerpo());
     igual->setObjectName(QStringLiteral("igual"));
     igual->setDefault(true);
+    igual->setMinimumSize(ancho_tecla, alto_tecla);
     rejilla->addWidget(igual, 4, 3, 2, 1);
     botones_[igual->objectName()] = igual;
     connect(igual, &QPushButton::clicked, this, [this] { pulsa(QStringLiteral("igual")); });
@@ -110,7 +117,8 @@ calculadora::calculadora(core::entorno& e, servicios_ventanas& srv, QWidget* pad
 
     elfoco = QStringLiteral("igual");
     muestra();
-    resize(300, 360);
+    // Never smaller than what it holds: every key and the widest amount show.
+    resize(QSize(300, 360).expandedTo(cuerpo()->minimumSizeHint() + QSize(0, barra()->sizeHint().height())));
 }
 
 QPushButton* calculadora::boton(const QString& nombre) const {
