@@ -13,6 +13,8 @@ QTableView* vista_lista(QAbstractItemModel* modelo) {
     v->setSelectionBehavior(QAbstractItemView::SelectRows);
     v->setSelectionMode(QAbstractItemView::SingleSelection);
     v->verticalHeader()->hide();
+    // Tab goes on to the window's buttons; the arrows move between rows.
+    v->setTabKeyNavigation(false);
     return v;
 }
 

@@ -11,6 +11,8 @@ QTableWidget* rejilla_lista(const QStringList& titulos) {
     r->setEditTriggers(QAbstractItemView::NoEditTriggers);
     r->setSelectionBehavior(QAbstractItemView::SelectRows);
     r->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab goes on to the window's buttons; the arrows move between rows.
+    r->setTabKeyNavigation(false);
     r->horizontalHeader()->setStretchLastSection(true);
     r->verticalHeader()->hide();
     return r;

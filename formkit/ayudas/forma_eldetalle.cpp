@@ -56,6 +56,8 @@ forma_campomemo::forma_campomemo(const QString& titulo, const QString& texto, QW
     Label1 = titulo_de(cuerpo(), titulo);
     Edit1 = new QPlainTextEdit(texto, cuerpo());
     Edit1->setObjectName(QStringLiteral("Edit1"));
+    // Tab goes on to "Aceptar" instead of typing a tab.
+    Edit1->setTabChangesFocus(true);
     aceptar = aceptar_en(cuerpo());
     capa->addWidget(Label1);
     capa->addWidget(Edit1, 1);

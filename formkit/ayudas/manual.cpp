@@ -60,7 +60,8 @@ manual::manual(core::entorno& e, QWidget* padre)
     const QString carpeta = e.datos.carpeta_programa() + QStringLiteral("manual");
     web->pon_carpeta_local(carpeta);
     web->setSource(QUrl::fromLocalFile(carpeta + QStringLiteral("/ayuda.html")));
-    resize(900, 640);
+    // Within the main window at its restored size.
+    resize(900, 600);
 }
 
 void manual::alterna() {

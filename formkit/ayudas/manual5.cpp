@@ -35,7 +35,8 @@ manual5::manual5(core::entorno& e, servicios_ventanas& srv, const QString& nombr
     capa->addWidget(web);
     connect(&prueba_, &QFutureWatcher<bool>::finished, this,
             [this] { core::guarda(e_, QStringLiteral("manual5.prueba"), [this] { al_probar(); }); });
-    resize(900, 640);
+    // Within the main window at its restored size.
+    resize(900, 600);
 }
 
 manual5::~manual5() {

@@ -7,4 +7,4 @@ tarvo_prueba(prueba_cierres
   cierres/ventanas_test.cpp
   cierres/asiento_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/shell/main_prueba.cpp
-  LIBS ledger Qt6::Test)
+  LIBS ledger apoyo_ventanas Qt6::Test)

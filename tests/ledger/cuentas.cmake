@@ -5,4 +5,4 @@ tarvo_prueba(prueba_cuentas
   cuentas/movimientos_test.cpp
   cuentas/ventanas_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/shell/main_prueba.cpp
-  LIBS ledger Qt6::Test)
+  LIBS ledger apoyo_ventanas Qt6::Test)

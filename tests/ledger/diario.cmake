@@ -9,4 +9,4 @@ tarvo_prueba(prueba_diario
   diario/contabilidad_test.cpp
   diario/contabilidad_ventana_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/shell/main_prueba.cpp
-  LIBS ledger Qt6::Test)
+  LIBS ledger apoyo_ventanas Qt6::Test)

@@ -5,4 +5,4 @@ tarvo_prueba(prueba_periodos
   periodos/listin_test.cpp
   periodos/seleccion_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/shell/main_prueba.cpp
-  LIBS ledger Qt6::Test)
+  LIBS ledger apoyo_ventanas Qt6::Test)

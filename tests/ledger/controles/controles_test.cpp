@@ -1,0 +1,73 @@
+// Every control of the ledger's windows is shown whole inside its window
+// and Tab reaches it, at the designed size and over a main window at its
+// restored size, where the larger windows are fitted.
+#include <gtest/gtest.h>
+
+#include "ledger/contab_compro.h"
+#include "ledger/contab_cuentas.h"
+#include "ledger/contab_cuentas_detalle.h"
+#include "ledger/contab_cuentas_ficha.h"
+#include "ledger/contab_periodo.h"
+#include "ledger/contab_renumera.h"
+#include "ledger/contabilidad.h"
+#include "ledger/listin.h"
+#include "ledger/listin_ficha.h"
+#include "tests/apoyo/revisa_ventana.h"
+#include "tests/ledger/cierres/apoyo_cierres.h"
+#include "tests/ledger/cuentas/apoyo_cuentas.h"
+
+namespace {
+
+using prueba::banco;
+
+// The year 2024 open and one account, as a company that has begun.
+void con_cuenta_en_2024(banco& b) {
+    prueba::periodo_2024(b);
+    prueba::pon_cuenta(b, QStringLiteral("cuenta"), QStringLiteral("1.1.01"), QStringLiteral("CAJA"));
+}
+
+TEST(controles, ventanas_de_contabilidad) {
+    prueba::revisa_tabla<banco>({
+        {"contabilidad", [](banco& b) { return std::make_unique<ledger::contabilidad>(b.ctx); }, {}},
+        {"contab_compro",
+         [](banco& b) {
+             // Today inside the open period, so the date's check lets the focus go on.
+             b.e->hoy_fijo = QDate(2024, 3, 5);
+             return std::make_unique<ledger::contab_compro>(b.ctx, QStringLiteral("NUEVO"), 0);
+         },
+         {}},
+        {"contab_cuentas", [](banco& b) { return std::make_unique<ledger::contab_cuentas>(b.ctx); }, {}},
+        {"contab_cuentas_ficha",
+         [](banco& b) {
+             auto f = std::make_unique<ledger::contab_cuentas_ficha>(
+                 b.ctx, QStringLiteral("<NUEVO><TITULO  Contable><TEMPORAL t_cc><ARCHIVO cuenta><CONTABLE>"), 0);
+             // A new code, so its check lets the focus go on.
+             f->codigo->setText(QStringLiteral("1.1.02"));
+             return f;
+         },
+         {}},
+        {"contab_cuentas_detalle",
+         [](banco& b) {
+             return std::make_unique<ledger::contab_cuentas_detalle>(b.ctx, QString(), QString(), ledger::abre_asiento{});
+         },
+         {}},
+        {"contab_periodo", [](banco& b) { return std::make_unique<ledger::contab_periodo>(b.ctx); }, {}},
+        {"contab_renumera",
+         [](banco& b) {
+             prueba::pon_periodos(b, {{QDate(2023, 1, 1), QDate(2023, 12, 31), true},
+                                      {QDate(2024, 1, 1), QDate(2024, 12, 31), false}});
+             return std::make_unique<ledger::contab_renumera>(b.ctx);
+         },
+         {}},
+        {"listin", [](banco& b) { return std::make_unique<ledger::listin>(b.ctx); }, {}},
+        {"listin_ficha",
+         [](banco& b) {
+             auto f = std::make_unique<ledger::listin_ficha>(b.ctx, QStringLiteral("NUEVO"), ledger::contacto{});
+             f->rif->setText(QStringLiteral("J123456789"));
+             return f;
+         },
+         {}},
+    }, con_cuenta_en_2024);
+}
+
+}  // namespace
