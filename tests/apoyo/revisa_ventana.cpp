@@ -369,7 +369,8 @@ void muestra_activa(QWidget& w) {
     w.activateWindow();
     QApplication::setActiveWindow(&w);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-    QApplication::processEvents();
+    // Slide-ins and deferred layouts settle (the tests run the kit's clock fast).
+    QTest::qWait(50);
 }
 
 }  // namespace
