@@ -2,7 +2,7 @@
 #include <QDir>
 
 #include "app/aplicacion.h"
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "core/inicio.h"
 #include "core/rutinas/errores.h"
 #include "formkit/ayudas/atajo_calculadora.h"

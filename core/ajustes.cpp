@@ -5,7 +5,7 @@
 
 #include "core/base/fecha.h"
 #include "core/base/texto.h"
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "core/inicio.h"
 
 namespace core {

@@ -4,8 +4,8 @@
 #include <QLoggingCategory>
 #include <set>
 
+#include "core/datos/entorno.h"
 #include "core/datos/plantilla.h"
-#include "core/entorno.h"
 
 Q_LOGGING_CATEGORY(lc_catalogo, "tarvo.catalogo")
 

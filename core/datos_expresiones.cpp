@@ -3,7 +3,7 @@
 #include <QLoggingCategory>
 #include <QStringList>
 
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "core/expr/ambito.h"
 #include "core/expr/fuentes.h"
 

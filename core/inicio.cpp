@@ -5,9 +5,10 @@
 
 #include "core/ajustes.h"
 #include "core/catalogo.h"
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
+#include "core/dbf/cargador.h"
 #include "core/expr/funciones_sql.h"
-#include "core/tasas.h"
+#include "core/rutinas/tasas.h"
 
 namespace core {
 
@@ -101,7 +102,10 @@ bool arrancar(entorno& e, const QString& carpeta) {
                     icono::alto);
         return false;
     }
-    // Report queries call program routines per row.
+    // Start-up wires the parts the data store knows only as hooks: outside
+    // .dbf tables open through our reader, report queries call program
+    // routines per row.
+    e.datos.pon_cargador_dbf(cargar_dbf_en_temporal);
     if (auto h = registrar_funciones_sql(e); !h)
         e.srv.aviso(g.c_aviso1, h.error().mensaje, icono::alto);
     g.swsistema = true;

@@ -3,7 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "core/instalacion.h"
+#include "core/base/instalacion.h"
 
 namespace formkit {
 

@@ -3,8 +3,8 @@
 #include <QStringList>
 
 #include "core/base/texto.h"
+#include "core/datos/entorno.h"
 #include "core/datos/sqlite.h"
-#include "core/entorno.h"
 #include "ledger/sentencias.h"
 #include "ledger/plan_cuentas.h"
 

@@ -1,6 +1,6 @@
 #include "ledger/contab_compro_modelo.h"
 
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "core/rutinas/periodo.h"
 
 namespace ledger {

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "formkit/ajustar_ventana.h"
 #include "ledger/contab_cuentas_detalle.h"
 #include "ledger/plan_vista.h"

@@ -1,8 +1,8 @@
 #include "ledger/contab_cuentas_modelo.h"
 
 #include "core/base/texto.h"
+#include "core/datos/entorno.h"
 #include "core/datos/sqlite.h"
-#include "core/entorno.h"
 #include "core/rutinas/saldos.h"
 #include "core/varios/busqueda.h"
 

@@ -3,9 +3,9 @@
 #include <QStringList>
 
 #include "core/base/texto.h"
+#include "core/datos/entorno.h"
 #include "core/datos/estructura.h"
 #include "core/datos/sqlite.h"
-#include "core/entorno.h"
 #include "core/rutinas/periodo.h"
 #include "ledger/sentencias.h"
 

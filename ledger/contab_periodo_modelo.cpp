@@ -1,8 +1,8 @@
 #include "ledger/contab_periodo_modelo.h"
 
 #include "core/base/fecha.h"
+#include "core/datos/entorno.h"
 #include "core/datos/sqlite.h"
-#include "core/entorno.h"
 #include "ledger/periodos.h"
 
 namespace ledger {

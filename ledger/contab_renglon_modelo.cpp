@@ -2,8 +2,8 @@
 
 #include "core/base/fecha.h"
 #include "core/base/texto.h"
+#include "core/datos/entorno.h"
 #include "core/datos/sqlite.h"
-#include "core/entorno.h"
 #include "core/rutinas/saldos.h"
 #include "ledger/plan_cuentas.h"
 

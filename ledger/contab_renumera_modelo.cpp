@@ -4,8 +4,8 @@
 
 #include "core/base/fecha.h"
 #include "core/base/texto.h"
+#include "core/datos/entorno.h"
 #include "core/datos/sqlite.h"
-#include "core/entorno.h"
 #include "core/varios/codigos.h"
 #include "ledger/asientos.h"
 #include "ledger/sentencias.h"

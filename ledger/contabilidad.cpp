@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "core/base/fecha.h"
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "core/rutinas/derechos.h"
 #include "formkit/ajustar_ventana.h"
 #include "formkit/kit.h"

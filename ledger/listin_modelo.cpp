@@ -3,8 +3,8 @@
 #include <QRegularExpression>
 
 #include "core/base/texto.h"
+#include "core/datos/entorno.h"
 #include "core/datos/sqlite.h"
-#include "core/entorno.h"
 
 namespace ledger {
 

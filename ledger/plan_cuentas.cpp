@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/base/texto.h"
+#include "core/datos/entorno.h"
 #include "core/expr/formato.h"
-#include "core/entorno.h"
 #include "core/rutinas/saldos.h"
 
 namespace ledger {

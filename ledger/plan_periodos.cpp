@@ -1,7 +1,7 @@
 #include "ledger/plan_periodos.h"
 
 #include "core/base/fecha.h"
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "ledger/plan_cuentas.h"
 
 namespace ledger {

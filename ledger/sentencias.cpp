@@ -3,8 +3,8 @@
 #include <QStringList>
 
 #include "core/base/texto.h"
+#include "core/datos/entorno.h"
 #include "core/datos/estructura.h"
-#include "core/entorno.h"
 #include "ledger/plan_cuentas.h"
 
 namespace ledger {

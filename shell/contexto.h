@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "formkit/servicios_ventanas.h"
 
 namespace shell {

@@ -2,8 +2,8 @@
 
 #include "core/ajustes.h"
 #include "core/base/texto.h"
+#include "core/datos/entorno.h"
 #include "core/datos/sqlite.h"
-#include "core/entorno.h"
 #include "core/inicio.h"
 
 namespace shell {

@@ -1,8 +1,8 @@
 #include "shell/negadas.h"
 
 #include "core/base/texto.h"
+#include "core/datos/entorno.h"
 #include "core/datos/sqlite.h"
-#include "core/entorno.h"
 
 namespace shell {
 

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 
 #include "core/base/texto.h"
+#include "core/datos/entorno.h"
 #include "core/datos/sqlite.h"
-#include "core/entorno.h"
 
 namespace shell {
 

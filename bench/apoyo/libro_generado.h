@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/base/servicios.h"
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 
 namespace bench_apoyo {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "core/expr/busqueda_tabla.h"
 #include "core/expr/obtener.h"
 

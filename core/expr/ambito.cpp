@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/base/globales.h"
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "core/expr/vinculo.h"
 
 namespace core::expr {

@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 
 #include "core/base/texto.h"
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "core/expr/arbol.h"
 
 namespace core::expr {

@@ -1,6 +1,6 @@
 #include "core/expr/fuentes.h"
 
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "core/expr/arbol.h"
 
 namespace core::expr {

@@ -7,7 +7,7 @@
 
 #include "core/base/fecha.h"
 #include "core/base/texto.h"
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "core/expr/ambito.h"
 #include "core/expr/arbol.h"
 #include "core/expr/formato.h"
@@ -16,10 +16,10 @@
 #include "core/expr/obtener.h"
 #include "core/expr/rutinas_programa.h"
 #include "core/expr/utilidades.h"
+#include "core/rutinas/tasas.h"
 #include "core/soporte/correo.h"
 #include "core/soporte/lectores.h"
 #include "core/soporte/respaldo.h"
-#include "core/tasas.h"
 
 namespace core::expr {
 

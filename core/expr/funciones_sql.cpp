@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/base/fecha.h"
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "core/expr/ambito.h"
 #include "core/expr/funciones.h"
 #include "core/varios/busqueda.h"

@@ -1,7 +1,7 @@
 // A file of its own: the error box's header uses std::source_location,
 // which the fuzzer's clang lacks; the fuzzer, whose texts have no program
 // behind them, builds a stand-in instead.
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "core/expr/busqueda_tabla.h"
 #include "core/rutinas/errores.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/base/fecha.h"
 #include "core/base/texto.h"
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "core/expr/ambito.h"
 #include "core/expr/arbol.h"
 #include "core/expr/busqueda_tabla.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/base/servicios.h"
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "core/expr/ambito.h"
 #include "core/expr/formato.h"
 #include "core/expr/rutinas_programa.h"

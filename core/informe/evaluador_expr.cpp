@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "core/expr/ambito.h"
 #include "core/expr/formato.h"
 #include "core/expr/fuentes.h"

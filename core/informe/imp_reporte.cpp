@@ -3,7 +3,7 @@
 #include <QFile>
 #include <memory>
 
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "core/informe/convencion.h"
 #include "core/informe/cursor.h"
 #include "core/informe/dispositivos.h"

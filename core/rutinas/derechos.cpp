@@ -1,7 +1,7 @@
 #include "core/rutinas/derechos.h"
 
 #include "core/base/texto.h"
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 
 namespace core {
 

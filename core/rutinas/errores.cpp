@@ -5,7 +5,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 
 namespace core {
 

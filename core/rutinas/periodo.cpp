@@ -1,6 +1,6 @@
 #include "core/rutinas/periodo.h"
 
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 
 namespace core {
 

@@ -16,8 +16,8 @@
 #include "core/base/fecha.h"
 #include "core/base/importe.h"
 #include "core/base/texto.h"
+#include "core/datos/entorno.h"
 #include "core/datos/estructura.h"
-#include "core/entorno.h"
 
 namespace core {
 

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "core/soporte/red.h"
 
 namespace core {

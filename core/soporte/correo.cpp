@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 
 #include "core/base/fecha.h"
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "core/soporte/red.h"
 
 namespace core {

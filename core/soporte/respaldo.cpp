@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 
 namespace core {
 

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <functional>
 
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "formkit/servicios_ventanas.h"
 
 namespace formkit {

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "formkit/ayudas/ayuda_tabla.h"
 #include "formkit/servicios_ventanas.h"
 #include "formkit/ventana.h"

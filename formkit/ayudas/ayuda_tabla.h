@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 
 namespace formkit {
 

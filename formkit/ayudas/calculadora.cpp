@@ -165,7 +165,7 @@ void calculadora::keyPressEvent(QKeyEvent* ev) {
         return;
     }
     if (simple && ev->text().size() == 1) {
-        const QString nombre = core::calculadora_modelo::boton_de_tecla(ev->text().at(0));
+        const QString nombre = calculadora_modelo::boton_de_tecla(ev->text().at(0));
         if (nombre == QLatin1String("copiar")) {
             copiar->click();
             return;

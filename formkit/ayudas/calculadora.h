@@ -1,5 +1,5 @@
 #pragma once
-// The pop-up calculator: a thin window over core::calculadora_modelo. Each
+// The pop-up calculator: a thin window over calculadora_modelo. Each
 // key button is named as the model names it; typed characters press the
 // button they stand for, and the focus always goes back to "=".
 #include <QLineEdit>
@@ -7,8 +7,8 @@
 #include <QToolButton>
 #include <map>
 
-#include "core/entorno.h"
-#include "core/soporte/calculadora_modelo.h"
+#include "core/datos/entorno.h"
+#include "formkit/ayudas/calculadora_modelo.h"
 #include "formkit/servicios_ventanas.h"
 #include "formkit/ventana.h"
 
@@ -19,7 +19,7 @@ class calculadora : public ventana {
 public:
     calculadora(core::entorno& e, servicios_ventanas& srv, QWidget* padre = nullptr);
 
-    core::calculadora_modelo& modelo() { return modelo_; }
+    calculadora_modelo& modelo() { return modelo_; }
     QPushButton* boton(const QString& nombre) const;
 
     QLineEdit* calculando;
@@ -47,7 +47,7 @@ private:
 
     core::entorno& e_;
     servicios_ventanas& srv_;
-    core::calculadora_modelo modelo_;
+    calculadora_modelo modelo_;
     std::map<QString, QPushButton*> botones_;
 };
 

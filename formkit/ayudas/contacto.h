@@ -3,7 +3,7 @@
 // installation settings, one per line; only the close button and Esc act.
 #include <QLabel>
 
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "formkit/ventana.h"
 
 namespace formkit {

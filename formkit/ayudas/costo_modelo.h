@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "formkit/ayudas/costo_compuesto.h"
 
 namespace formkit {

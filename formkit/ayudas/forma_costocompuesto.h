@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "formkit/ayudas/costo_modelo.h"
 #include "formkit/servicios_ventanas.h"
 #include "formkit/ventana.h"

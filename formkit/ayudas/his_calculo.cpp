@@ -9,7 +9,7 @@
 
 namespace formkit {
 
-his_calculo::his_calculo(core::entorno& e, core::calculadora_modelo& modelo, servicios_ventanas& srv, QWidget* padre)
+his_calculo::his_calculo(core::entorno& e, calculadora_modelo& modelo, servicios_ventanas& srv, QWidget* padre)
     : ventana(QStringLiteral("his_calculo"), QStringLiteral("Histórico Calculadora"), QStringLiteral("sin-ayuda"),
               clase_barra::normal, padre),
       e_(e), modelo_(modelo), srv_(srv) {
@@ -46,7 +46,7 @@ his_calculo::his_calculo(core::entorno& e, core::calculadora_modelo& modelo, ser
 void his_calculo::al_ganar_foco() {
     ventana::al_ganar_foco();
     if (lista->rowCount() == 0) return;
-    const int fila = core::calculadora_modelo::fila_inicial_historial(lista->rowCount());
+    const int fila = calculadora_modelo::fila_inicial_historial(lista->rowCount());
     lista->setCurrentCell(fila, 0);
     lista->scrollTo(lista->model()->index(fila, 0), QAbstractItemView::PositionAtTop);
     lista->setFocus(Qt::OtherFocusReason);

@@ -5,8 +5,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include "core/entorno.h"
-#include "core/soporte/calculadora_modelo.h"
+#include "core/datos/entorno.h"
+#include "formkit/ayudas/calculadora_modelo.h"
 #include "formkit/servicios_ventanas.h"
 #include "formkit/ventana.h"
 
@@ -15,7 +15,7 @@ namespace formkit {
 class his_calculo : public ventana {
     Q_OBJECT
 public:
-    his_calculo(core::entorno& e, core::calculadora_modelo& modelo, servicios_ventanas& srv, QWidget* padre = nullptr);
+    his_calculo(core::entorno& e, calculadora_modelo& modelo, servicios_ventanas& srv, QWidget* padre = nullptr);
 
     // The chosen expression, trimmed (xret_hiscal); empty until one is chosen.
     const QString& retorno() const { return xret_hiscal_; }
@@ -33,7 +33,7 @@ private:
     void al_vaciar();
 
     core::entorno& e_;
-    core::calculadora_modelo& modelo_;
+    calculadora_modelo& modelo_;
     servicios_ventanas& srv_;
     QString xret_hiscal_;
 };

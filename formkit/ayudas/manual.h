@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "formkit/ayudas/navegador.h"
 #include "formkit/ventana.h"
 

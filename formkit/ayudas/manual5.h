@@ -8,7 +8,7 @@
 #include <QNetworkReply>
 #include <QPointer>
 
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "formkit/ayudas/navegador.h"
 #include "formkit/servicios_ventanas.h"
 #include "formkit/ventana.h"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <functional>
 
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "formkit/servicios_ventanas.h"
 #include "formkit/ventana.h"
 

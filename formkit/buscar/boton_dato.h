@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <functional>
 
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 
 namespace formkit {
 

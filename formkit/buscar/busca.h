@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "formkit/buscar/busca_modelo.h"
 #include "formkit/ventana.h"
 

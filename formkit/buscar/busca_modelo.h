@@ -12,8 +12,8 @@
 
 #include "core/base/resultado.h"
 #include "core/base/valor.h"
+#include "core/datos/entorno.h"
 #include "core/datos/estructura.h"
-#include "core/entorno.h"
 #include "core/expr/ambito.h"
 #include "core/expr/fuentes.h"
 #include "formkit/buscar/lista_busca.h"

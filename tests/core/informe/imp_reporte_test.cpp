@@ -7,7 +7,7 @@
 #include <deque>
 
 #include "core/base/fecha.h"
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "core/informe/dispositivos.h"
 #include "core/informe/imp_reporte.h"
 #include "tests/apoyo/instalacion_prueba.h"

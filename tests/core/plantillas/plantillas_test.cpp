@@ -6,10 +6,10 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include "core/datos/entorno.h"
 #include "core/datos/estructura.h"
 #include "core/datos/plantilla.h"
 #include "core/datos/sqlite.h"
-#include "core/entorno.h"
 #include "tests/apoyo/instalacion_prueba.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/tasas.h"
+#include "core/rutinas/tasas.h"
 #include "tests/apoyo/instalacion_prueba.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <deque>
 #include <memory>
 
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "formkit/servicios_ventanas.h"
 #include "tests/apoyo/instalacion_prueba.h"
 #include "tests/formkit/apoyo_kit.h"

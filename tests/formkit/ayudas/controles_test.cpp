@@ -25,7 +25,7 @@ TEST(controles, ventanas_de_ayuda) {
              auto c = std::make_unique<formkit::calculadora>(*p.e, p.srv);
              // The widest result the amount format gives.
              for (const QChar t : QStringLiteral("999999999999=*-1"))
-                 c->boton(core::calculadora_modelo::boton_de_tecla(t))->click();
+                 c->boton(formkit::calculadora_modelo::boton_de_tecla(t))->click();
              return c;
          },
          {.orden = {"igual"}, .sin_tab = {"historial"}}},
@@ -46,9 +46,9 @@ TEST(controles, ventanas_de_ayuda) {
 
 TEST(controles, historial_de_la_calculadora) {
     programa p;
-    core::calculadora_modelo m(*p.e);
+    formkit::calculadora_modelo m(*p.e);
     for (const char* t : {"1+1", "2*3"}) {
-        for (const QChar ch : QString::fromLatin1(t)) m.pulsa(core::calculadora_modelo::boton_de_tecla(ch));
+        for (const QChar ch : QString::fromLatin1(t)) m.pulsa(formkit::calculadora_modelo::boton_de_tecla(ch));
         m.pulsa(QStringLiteral("igual"));
     }
     // The waste bin is a picture for the mouse.

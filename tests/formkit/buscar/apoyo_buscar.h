@@ -10,7 +10,7 @@
 #include <QTest>
 #include <memory>
 
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "formkit/buscar/busca.h"
 #include "tests/apoyo/instalacion_prueba.h"
 #include "tests/formkit/apoyo_kit.h"

@@ -3,7 +3,7 @@
 // totals, the moves through the list and the last worked entry.
 #include <gtest/gtest.h>
 
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "ledger/contabilidad_modelo.h"
 #include "tests/ledger/cuentas/apoyo_cuentas.h"
 #include "tests/ledger/diario/apoyo_diario.h"

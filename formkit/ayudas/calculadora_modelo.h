@@ -9,14 +9,16 @@
 #include <vector>
 
 namespace core {
-
 struct entorno;
+}
+
+namespace formkit {
 
 class calculadora_modelo {
 public:
     // Opening: remembers the selected table and opens the history table,
     // which the data store installs in the company folder on first use.
-    explicit calculadora_modelo(entorno& e);
+    explicit calculadora_modelo(core::entorno& e);
     ~calculadora_modelo();
     calculadora_modelo(const calculadora_modelo&) = delete;
     calculadora_modelo& operator=(const calculadora_modelo&) = delete;
@@ -62,7 +64,7 @@ private:
     void igual();
     bool anota(const QString& calculo);
 
-    entorno& e_;
+    core::entorno& e_;
     QString xalias_;
     bool abierta_ = false;
     QString calculando_;
@@ -71,4 +73,4 @@ private:
     std::int64_t mmenos_ = 0;
 };
 
-}  // namespace core
+}  // namespace formkit

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "core/soporte/aritmetica.h"
-#include "core/soporte/calculadora_modelo.h"
+#include "formkit/ayudas/calculadora_modelo.h"
 #include "tests/apoyo/instalacion_prueba.h"
 
 namespace {
 
 // Keys as typed; besides the calculator's own characters, "p" stands for
 // M+, "m" for M-, "r" for MR, "x" for MC and "d" for the "00" key.
-void teclea(core::calculadora_modelo& c, const QString& teclas) {
+void teclea(formkit::calculadora_modelo& c, const QString& teclas) {
     for (QChar t : teclas) {
         QString boton;
         switch (t.unicode()) {
@@ -19,7 +19,7 @@ void teclea(core::calculadora_modelo& c, const QString& teclas) {
         case 'r': boton = QStringLiteral("mresulta"); break;
         case 'x': boton = QStringLiteral("mborrar"); break;
         case 'd': boton = QStringLiteral("doble0"); break;
-        default: boton = core::calculadora_modelo::boton_de_tecla(t);
+        default: boton = formkit::calculadora_modelo::boton_de_tecla(t);
         }
         ASSERT_TRUE(c.pulsa(boton)) << "tecla " << QString(t).toStdString();
     }
@@ -67,14 +67,14 @@ const caso casos[] = {
      {"1/3", "0.33*3"}, false},
 };
 
-TEST(calculadora, casos) {
+TEST(calculadora_modelo, casos) {
     prueba::instalacion_prueba ins;
     core::servicios_guion srv;
     auto e = ins.arrancar(srv);
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         // Each case opens a calculator of its own on an empty history.
-        core::calculadora_modelo m(*e);
+        formkit::calculadora_modelo m(*e);
         ASSERT_TRUE(m.vacia_historial());
         teclea(m, c.teclas);
         EXPECT_EQ(m.calculando(), c.calculando);
@@ -86,11 +86,11 @@ TEST(calculadora, casos) {
     }
 }
 
-TEST(calculadora, texto_mas_largo_que_el_historial) {
+TEST(calculadora_modelo, texto_mas_largo_que_el_historial) {
     prueba::instalacion_prueba ins;
     core::servicios_guion srv;
     auto e = ins.arrancar(srv);
-    core::calculadora_modelo m(*e);
+    formkit::calculadora_modelo m(*e);
     // 200 characters, the field's width, that end in an operator: one more
     // key would not fit, so it is refused and the display stays.
     const QString lleno = QStringLiteral("1+").repeated(100);
@@ -109,13 +109,13 @@ TEST(calculadora, texto_mas_largo_que_el_historial) {
     EXPECT_EQ(m.calculando().trimmed(), QStringLiteral("110.00"));
 }
 
-TEST(calculadora, abre_crea_y_cierra_el_historial) {
+TEST(calculadora_modelo, abre_crea_y_cierra_el_historial) {
     prueba::instalacion_prueba ins;
     core::servicios_guion srv;
     auto e = ins.arrancar(srv);
     ASSERT_TRUE(e->datos.abrir(QStringLiteral("periodo")));
     {
-        core::calculadora_modelo m(*e);
+        formkit::calculadora_modelo m(*e);
         EXPECT_EQ(m.resultado(), cero);
         EXPECT_TRUE(e->datos.existe_tabla(QStringLiteral("emp"), QStringLiteral("calculadora")));
         teclea(m, QStringLiteral("2+2="));
@@ -129,20 +129,20 @@ TEST(calculadora, abre_crea_y_cierra_el_historial) {
         EXPECT_EQ(e->datos.alias(QStringLiteral("calculadora")), nullptr);
     }
     // The rows stay with the company; a new calculator starts with an empty memory.
-    core::calculadora_modelo otra(*e);
+    formkit::calculadora_modelo otra(*e);
     EXPECT_EQ(otra.historial(), std::vector<QString>{QStringLiteral("2+2")});
     EXPECT_FALSE(otra.memoria_ocupada());
     EXPECT_TRUE(otra.vacia_historial());
     EXPECT_TRUE(otra.historial().empty());
 }
 
-TEST(calculadora, fila_inicial_del_historial) {
+TEST(calculadora_modelo, fila_inicial_del_historial) {
     const std::pair<int, int> casos_filas[] = {{25, 5}, {21, 1}, {20, 0}, {5, 0}, {0, 0}};
     for (auto [filas, primera] : casos_filas)
-        EXPECT_EQ(core::calculadora_modelo::fila_inicial_historial(filas), primera) << filas;
+        EXPECT_EQ(formkit::calculadora_modelo::fila_inicial_historial(filas), primera) << filas;
 }
 
-TEST(calculadora, expresiones_que_no_son_numeros) {
+TEST(calculadora_modelo, expresiones_que_no_son_numeros) {
     for (const char* t : {"", "+", "12+", "1..2", "*3", "2***3", "5/0", "1/(2)", "1e5", "1,5", "12 3", "abc"}) {
         SCOPED_TRACE(t);
         EXPECT_FALSE(core::evalua_calculo(QString::fromLatin1(t)).has_value());
@@ -152,14 +152,14 @@ TEST(calculadora, expresiones_que_no_son_numeros) {
     EXPECT_FALSE(core::evalua_calculo(QStringLiteral("9**999")).has_value());
 }
 
-TEST(calculadora, botones_desconocidos) {
+TEST(calculadora_modelo, botones_desconocidos) {
     prueba::instalacion_prueba ins;
     core::servicios_guion srv;
     auto e = ins.arrancar(srv);
-    core::calculadora_modelo m(*e);
+    formkit::calculadora_modelo m(*e);
     EXPECT_FALSE(m.pulsa(QStringLiteral("raiz")));
-    EXPECT_EQ(core::calculadora_modelo::boton_de_tecla(QLatin1Char('t')), QStringLiteral("copiar"));
-    EXPECT_TRUE(core::calculadora_modelo::boton_de_tecla(QLatin1Char('%')).isEmpty());
+    EXPECT_EQ(formkit::calculadora_modelo::boton_de_tecla(QLatin1Char('t')), QStringLiteral("copiar"));
+    EXPECT_TRUE(formkit::calculadora_modelo::boton_de_tecla(QLatin1Char('%')).isEmpty());
 }
 
 }  // namespace

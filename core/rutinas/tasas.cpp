@@ -1,10 +1,10 @@
-#include "core/tasas.h"
+#include "core/rutinas/tasas.h"
 
 #include <cmath>
 
 #include "core/base/fecha.h"
 #include "core/base/texto.h"
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 
 namespace core {
 

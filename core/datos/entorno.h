@@ -7,15 +7,14 @@
 #include <memory>
 
 #include "core/base/globales.h"
+#include "core/base/instalacion.h"
 #include "core/base/servicios.h"
 #include "core/datos/almacen.h"
-#include "core/dbf/cargador.h"
-#include "core/instalacion.h"
 
 namespace core {
 
 struct entorno {
-    explicit entorno(servicios& s) : srv(s), datos(g, s) { datos.pon_cargador_dbf(cargar_dbf_en_temporal); }
+    explicit entorno(servicios& s) : srv(s), datos(g, s) {}
     entorno(const entorno&) = delete;
     entorno& operator=(const entorno&) = delete;
 

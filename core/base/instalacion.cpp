@@ -1,4 +1,4 @@
-#include "core/instalacion.h"
+#include "core/base/instalacion.h"
 
 #include <QSettings>
 

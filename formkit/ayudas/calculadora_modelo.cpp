@@ -1,15 +1,15 @@
-#include "core/soporte/calculadora_modelo.h"
+#include "formkit/ayudas/calculadora_modelo.h"
 
 #include <QLoggingCategory>
 #include <cstdlib>
 
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "core/expr/formato.h"
 #include "core/soporte/aritmetica.h"
 
 Q_LOGGING_CATEGORY(lc_calculadora, "tarvo.calculadora")
 
-namespace core {
+namespace formkit {
 
 namespace {
 
@@ -31,7 +31,7 @@ constexpr boton_texto botones_texto[] = {
 
 }  // namespace
 
-calculadora_modelo::calculadora_modelo(entorno& e) : e_(e) {
+calculadora_modelo::calculadora_modelo(core::entorno& e) : e_(e) {
     xalias_ = e_.datos.seleccionado();
     abierta_ = e_.datos.abrir(tabla_historial);
     mostrar();
@@ -107,7 +107,7 @@ void calculadora_modelo::retorno(const QString& calculo) {
 
 QString calculadora_modelo::en_pantalla(double v) const {
     // The picture fills with asterisks what it cannot hold.
-    const QString t = expr::transformar(valor(v), e_.g.xpic1);
+    const QString t = core::expr::transformar(core::valor(v), e_.g.xpic1);
     return t.contains(QLatin1Char('*')) ? QString() : t;
 }
 
@@ -118,16 +118,16 @@ void calculadora_modelo::mostrar() {
         return;
     }
     // Malformed, a division by zero, or past the display: as it was.
-    if (auto v = evalua_calculo(t))
+    if (auto v = core::evalua_calculo(t))
         if (QString p = en_pantalla(*v); !p.isEmpty()) resultado_ = p;
 }
 
 void calculadora_modelo::igual() {
     const QString antes = calculando_.trimmed();
-    const auto v = evalua_calculo(antes);
+    const auto v = core::evalua_calculo(antes);
     if (!v || en_pantalla(*v).isEmpty()) return;
     // STR(value, 16, 2): the next key goes on from the rounded value.
-    const QString nuevo = expr::str_numero(*v, 16, 2);
+    const QString nuevo = core::expr::str_numero(*v, 16, 2);
     // The expression is kept until its row is written: nothing typed is lost.
     if (!anota(antes)) return;
     calculando_ = nuevo;
@@ -183,4 +183,4 @@ bool calculadora_modelo::vacia_historial() {
 
 int calculadora_modelo::fila_inicial_historial(int filas) { return filas > 20 ? filas - 20 : 0; }
 
-}  // namespace core
+}  // namespace formkit
