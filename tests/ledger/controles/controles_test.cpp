@@ -35,7 +35,7 @@ TEST(controles, ventanas_de_contabilidad) {
              b.e->hoy_fijo = QDate(2024, 3, 5);
              return std::make_unique<ledger::contab_compro>(b.ctx, QStringLiteral("NUEVO"), 0);
          },
-         {}},
+         {.orden = {"numero", "fecha", "nombre", "referencia", "actual", "ninguna", "Command1"}}},
         {"contab_cuentas", [](banco& b) { return std::make_unique<ledger::contab_cuentas>(b.ctx); }, {}},
         {"contab_cuentas_ficha",
          [](banco& b) {
@@ -45,7 +45,7 @@ TEST(controles, ventanas_de_contabilidad) {
              f->codigo->setText(QStringLiteral("1.1.02"));
              return f;
          },
-         {}},
+         {.orden = {"codigo", "nombre", "vinculos", "agrega_vinculo", "borra_vinculo", "Command1"}}},
         {"contab_cuentas_detalle",
          [](banco& b) {
              return std::make_unique<ledger::contab_cuentas_detalle>(b.ctx, QString(), QString(), ledger::abre_asiento{});
@@ -66,7 +66,7 @@ TEST(controles, ventanas_de_contabilidad) {
              f->rif->setText(QStringLiteral("J123456789"));
              return f;
          },
-         {}},
+         {.orden = {"rif", "nombre", "contacto", "telefonos", "direccion", "Command1"}}},
     }, con_cuenta_en_2024);
 }
 
