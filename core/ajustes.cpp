@@ -6,7 +6,6 @@
 #include "core/base/fecha.h"
 #include "core/base/texto.h"
 #include "core/datos/entorno.h"
-#include "core/inicio.h"
 
 namespace core {
 
@@ -73,7 +72,7 @@ QString nombre_impresora(const QString& modelo) {
     return QStringLiteral("NETSOFT");
 }
 
-void var_sistema(entorno& e) {
+bool var_sistema(entorno& e) {
     globales& g = e.g;
     almacen& d = e.datos;
     // The Yes answer makes this an ordinary machine and tries again, once.
@@ -97,8 +96,7 @@ void var_sistema(entorno& e) {
         e.srv.aviso(g.c_aviso1,
                     QStringLiteral("Error de Conexión con el Sistema\nVerifique su Instalación e intente nuevamente"),
                     icono::informacion);
-        salida_total(e);
-        return;
+        return false;
     }
 
     if (d.abrir(QStringLiteral("xsistema"))) {
@@ -157,6 +155,7 @@ void var_sistema(entorno& e) {
                 *colores[i] = num(*f, QStringLiteral("color%1").arg(i + 1, 2, 10, QLatin1Char('0')).toLatin1().constData());
         }
     }
+    return true;
 }
 
 bool datos_empresa(entorno& e, int n) {

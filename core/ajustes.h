@@ -6,8 +6,9 @@ namespace core {
 
 struct entorno;
 
-// Station, folders, connection test, system settings and colours.
-void var_sistema(entorno& e);
+// Station, folders, connection test, system settings and colours. False
+// when the installation cannot be reached: the caller ends the program.
+bool var_sistema(entorno& e);
 // Company n of `xcontrol` into the company globals, and three settings of `xsistema`.
 bool datos_empresa(entorno& e, int n = 1);
 // Fiscal printer and tax parameters.

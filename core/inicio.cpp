@@ -73,7 +73,7 @@ void inicio(entorno& e) {
     g.swayuda = false;
     g.c_multiempresa = false;
 
-    var_sistema(e);
+    if (!var_sistema(e)) salida_total(e);
     if (e.salida_pedida) return;
     datos_empresa(e, 1);
     leer_impresora(e);

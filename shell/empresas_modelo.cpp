@@ -104,7 +104,7 @@ void cambia_empresa(core::entorno& e, std::int64_t n) {
     e.g.jnum_emp = static_cast<double>(n);
     core::la_empresa(e);
     core::datos_empresa(e, static_cast<int>(n));
-    core::var_sistema(e);
+    if (!core::var_sistema(e)) core::salida_total(e);
     e.datos.cerrar_todo();
 }
 

@@ -175,4 +175,28 @@ TEST_F(estacion, servidor_inalcanzable) {
     }
 }
 
+// The station row cannot be made local again: the program ends after
+// saying so, and start-up goes no further.
+TEST_F(estacion, sin_volver_a_local_termina) {
+    {
+        core::servicios_guion srv;
+        auto e = local.arrancar(srv);
+        e->datos.abrir(QStringLiteral("zestacion"));
+        ASSERT_TRUE(e->datos.db()
+                        .ejecuta(QStringLiteral("UPDATE zestacion SET tipo = 1, carpeta = '/no/existe/servidor/';"
+                                                "CREATE TRIGGER zestacion_fija BEFORE UPDATE ON zestacion "
+                                                "BEGIN SELECT RAISE(ABORT, 'fija'); END"))
+                        .ok());
+    }
+    core::servicios_guion srv;
+    srv.responder(core::respuesta::si);
+    bool siguio = true;
+    auto e = local.arrancar(srv, &siguio);
+    EXPECT_FALSE(siguio);
+    EXPECT_TRUE(e->salida_pedida);
+    ASSERT_EQ(srv.vistos().size(), 2u) << srv.textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(srv.vistos()[1].texto.startsWith(QStringLiteral("Error de Conexión con el Sistema")));
+    EXPECT_TRUE(e->g.mi_version.isEmpty());
+}
+
 }  // namespace
