@@ -1,6 +1,5 @@
 #include "formkit/boton_fecha.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 
 #include "core/base/fecha.h"
@@ -31,8 +30,7 @@ void boton_fecha::resizeEvent(QResizeEvent* e) {
 void boton_fecha::pulsa() {
     QWidget* control = window()->findChild<QWidget*>(campo_);
     auto* linea = qobject_cast<QLineEdit*>(control);
-    auto* editor = qobject_cast<QDateEdit*>(control);
-    const QDate actual = linea ? core::desde_dma(linea->text()) : editor ? editor->date() : QDate();
+    const QDate actual = linea ? core::desde_dma(linea->text()) : QDate();
     QDate elegida;
     auto abrir = [&] { elegida = elige_fecha(actual, window()); };
     if (auto* v = qobject_cast<ventana*>(window())) {
@@ -40,9 +38,8 @@ void boton_fecha::pulsa() {
     } else {
         abrir();
     }
+    // Esc in the picker empties the box: an empty date, never a stand-in.
     if (linea) linea->setText(core::fecha_dma(elegida));
-    // A date box cannot be empty: it falls back to its minimum, shown blank.
-    if (editor) editor->setDate(elegida.isValid() ? elegida : editor->minimumDate());
     if (control) control->setFocus(Qt::OtherFocusReason);
 }
 

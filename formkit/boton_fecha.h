@@ -11,7 +11,7 @@ namespace formkit {
 class boton_fecha : public QFrame {
     Q_OBJECT
 public:
-    // campo: the objectName of the window's date field (a QLineEdit or QDateEdit).
+    // campo: the objectName of the window's date box.
     explicit boton_fecha(QWidget* padre = nullptr, const QString& campo = QStringLiteral("campo de la forma"));
     void pon_campo(const QString& campo) { campo_ = campo; }
     void pulsa();

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 
+#include "formkit/caja_fecha.h"
 #include "formkit/kit.h"
 #include "formkit/ventana.h"
 
@@ -19,7 +20,8 @@ boton_guardar::boton_guardar(QWidget* padre) : QFrame(padre) {
     if (!p.isNull()) Command1->setIcon(QIcon(p));
     Command1->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, [this] {
-        if (auto* v = qobject_cast<ventana*>(window())) v->guardar();
+        // A date box holding a date that does not exist refuses first.
+        if (auto* v = qobject_cast<ventana*>(window()); v && caja_fecha::aceptan_todas(v)) v->guardar();
     });
     marco(false);
     resize(120, 60);

@@ -36,7 +36,7 @@ contab_compro::contab_compro(shell::contexto& ctx, const QString& argumento, std
     numero->installEventFilter(this);
     campos->addRow(QStringLiteral("NUMERO:"), numero);
     auto* linea_fecha = new QHBoxLayout;
-    fecha = caja_texto(QStringLiteral("fecha"), 10);
+    fecha = new formkit::caja_fecha(ctx.srv, QStringLiteral("fecha"));
     fecha->installEventFilter(this);
     calendario = new formkit::boton_fecha(nullptr, QStringLiteral("fecha"));
     calendario->setFixedSize(28, 24);

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "formkit/boton_fecha.h"
+#include "formkit/caja_fecha.h"
 #include "formkit/boton_guardar.h"
 #include "formkit/ventana.h"
 #include "ledger/contab_compro_modelo.h"
@@ -27,7 +28,7 @@ public:
     contab_compro_modelo& modelo() { return modelo_; }
 
     QLineEdit* numero;
-    QLineEdit* fecha;
+    formkit::caja_fecha* fecha;
     formkit::boton_fecha* calendario;
     QLineEdit* nombre;
     QLineEdit* referencia;

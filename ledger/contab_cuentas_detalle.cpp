@@ -52,11 +52,9 @@ contab_cuentas_detalle::contab_cuentas_detalle(shell::contexto& ctx, const QStri
 
     auto* fechas = new QHBoxLayout;
     fechas->addWidget(new QLabel(QStringLiteral("Rango de fecha de los Movimientos")));
-    auto caja_fecha = [&](const QString& rotulo, const QString& nombre, formkit::boton_fecha*& boton) {
+    auto con_calendario = [&](const QString& rotulo, const QString& nombre, formkit::boton_fecha*& boton) {
         fechas->addWidget(new QLabel(rotulo));
-        auto* c = new QLineEdit;
-        c->setObjectName(nombre);
-        c->setMaxLength(10);
+        auto* c = new formkit::caja_fecha(ctx.srv, nombre);
         fechas->addWidget(c);
         boton = new formkit::boton_fecha(nullptr, nombre);
         boton->setFixedSize(28, 24);
@@ -69,8 +67,8 @@ contab_cuentas_detalle::contab_cuentas_detalle(shell::contexto& ctx, const QStri
         });
         return c;
     };
-    desde = caja_fecha(QStringLiteral("Desde:"), QStringLiteral("desde"), calendario_desde);
-    hasta = caja_fecha(QStringLiteral("Hasta:"), QStringLiteral("hasta"), calendario_hasta);
+    desde = con_calendario(QStringLiteral("Desde:"), QStringLiteral("desde"), calendario_desde);
+    hasta = con_calendario(QStringLiteral("Hasta:"), QStringLiteral("hasta"), calendario_hasta);
     capa->addLayout(fechas);
 
     auto* pie = new QFormLayout;

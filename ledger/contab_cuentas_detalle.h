@@ -8,6 +8,7 @@
 #include <QTableView>
 
 #include "formkit/boton_fecha.h"
+#include "formkit/caja_fecha.h"
 #include "formkit/ventana.h"
 #include "ledger/contab_cuentas.h"
 #include "ledger/contab_cuentas_detalle_modelo.h"
@@ -43,8 +44,8 @@ public:
     void editar_asiento();
 
     QTableView* lista;
-    QLineEdit* desde;
-    QLineEdit* hasta;
+    formkit::caja_fecha* desde;
+    formkit::caja_fecha* hasta;
     formkit::boton_fecha* calendario_desde;
     formkit::boton_fecha* calendario_hasta;
     QLineEdit* cuenta;

@@ -71,7 +71,7 @@ contab_duplicar::contab_duplicar(shell::contexto& ctx, std::int64_t registro, co
     auto* der = new QVBoxLayout;
     der->addWidget(new QLabel(QStringLiteral("Asiento Destino")));
     auto* fd = new QFormLayout;
-    fecha = caja(QStringLiteral("fecha"), 10);
+    fecha = new formkit::caja_fecha(ctx.srv, QStringLiteral("fecha"));
     formkit::pon_seleccion_al_entrar(fecha);
     fecha->installEventFilter(this);
     calendario = new formkit::boton_fecha(cuerpo(), QStringLiteral("fecha"));

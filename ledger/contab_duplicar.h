@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "formkit/boton_fecha.h"
+#include "formkit/caja_fecha.h"
 #include "formkit/boton_guardar.h"
 #include "formkit/ventana.h"
 #include "ledger/contab_duplicar_modelo.h"
@@ -38,7 +39,7 @@ public:
     QRadioButton* ninguna;
     QRadioButton* compra;
     QRadioButton* venta;
-    QLineEdit* fecha;
+    formkit::caja_fecha* fecha;
     formkit::boton_fecha* calendario;
     QLineEdit* numero;
     QLineEdit* nombre;

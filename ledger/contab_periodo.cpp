@@ -19,9 +19,7 @@ contab_periodo::contab_periodo(shell::contexto& ctx, QWidget* padre)
       ctx_(ctx) {
     auto* capa = new QGridLayout(cuerpo());
     capa->addWidget(new QLabel(QStringLiteral("Fecha inicio del Periodo Contable")), 0, 0);
-    inicio = new QLineEdit;
-    inicio->setObjectName(QStringLiteral("inicio"));
-    inicio->setMaxLength(10);
+    inicio = new formkit::caja_fecha(ctx.srv, QStringLiteral("inicio"));
     formkit::pon_seleccion_al_entrar(inicio);
     inicio->installEventFilter(this);
     capa->addWidget(inicio, 0, 1);
@@ -55,12 +53,11 @@ void contab_periodo::avisa(const QString& texto) {
 
 bool contab_periodo::cambia_inicio(bool tecleada) {
     if (!abierta_) return true;
-    const QString texto = inicio->text().trimmed();
-    if (texto.isEmpty()) {
+    if (inicio->vacia()) {
         avisa(QStringLiteral("La Fecha no puede estar vacia"));
         return false;
     }
-    const QDate d = core::desde_dma(texto);
+    const QDate d = inicio->fecha();
     if (!d.isValid()) {
         // A date box takes no impossible date; say so rather than keep it.
         avisa(QStringLiteral("La Fecha indicada no es válida"));

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "formkit/boton_fecha.h"
+#include "formkit/caja_fecha.h"
 #include "formkit/boton_guardar.h"
 #include "formkit/ventana.h"
 #include "shell/contexto.h"
@@ -20,7 +21,7 @@ public:
     bool cambia_inicio(bool tecleada);
     void guardar() override;
 
-    QLineEdit* inicio;
+    formkit::caja_fecha* inicio;
     QLineEdit* final;
     formkit::boton_fecha* calendario;
     formkit::boton_guardar* graba;

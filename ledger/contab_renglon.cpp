@@ -78,8 +78,8 @@ contab_renglon::contab_renglon(shell::contexto& ctx, const QString& argumento, Q
     factura = new QGroupBox;
     factura->setObjectName(QStringLiteral("factura"));
     auto* cf = new QFormLayout(factura);
-    auto fecha_con_calendario = [&](QLineEdit*& c, const QString& nombre, const QString& leyenda) {
-        c = caja_texto(nombre, 10);
+    auto fecha_con_calendario = [&](formkit::caja_fecha*& c, const QString& nombre, const QString& leyenda) {
+        c = new formkit::caja_fecha(ctx.srv, nombre);
         auto* f = new QHBoxLayout;
         auto* cal = new formkit::boton_fecha(nullptr, nombre);
         cal->setObjectName(QStringLiteral("calendario_") + nombre);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "formkit/boton_fecha.h"
+#include "formkit/caja_fecha.h"
 #include "formkit/boton_guardar.h"
 #include "formkit/ventana.h"
 #include "ledger/contab_renglon_modelo.h"
@@ -45,7 +46,7 @@ public:
     QComboBox* presupuesto;
     QPushButton* cuadra;
     QGroupBox* factura;
-    QLineEdit* fec_fis;
+    formkit::caja_fecha* fec_fis;
     QLineEdit* rif_fis;
     QPushButton* listin;
     QLineEdit* raz_fis;
@@ -61,7 +62,7 @@ public:
     QComboBox* iva_fis;
     QCheckBox* contribuye;
     QLineEdit* zet_fis;
-    QLineEdit* fec_ret;
+    formkit::caja_fecha* fec_ret;
     formkit::boton_guardar* graba;
 
 protected:

@@ -213,8 +213,8 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
     dn = caja_texto(QStringLiteral("dn"), 10);
     hn = caja_texto(QStringLiteral("hn"), 10);
     bnombre = caja_texto(QStringLiteral("bnombre"), 50);
-    df = caja_texto(QStringLiteral("df"), 10);
-    hf = caja_texto(QStringLiteral("hf"), 10);
+    df = new formkit::caja_fecha(ctx.srv, QStringLiteral("df"));
+    hf = new formkit::caja_fecha(ctx.srv, QStringLiteral("hf"));
     cal_df = new formkit::boton_fecha(nullptr, QStringLiteral("df"));
     cal_hf = new formkit::boton_fecha(nullptr, QStringLiteral("hf"));
     for (auto* c : {cal_df, cal_hf}) {
@@ -226,7 +226,7 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
     limpiar->setObjectName(QStringLiteral("limpiar"));
     limpiar->setText(QStringLiteral("X"));
     limpiar->setToolTip(QStringLiteral("Limpiar Valores de la Búsqueda"));
-    for (QLineEdit* c : {dn, hn, df, hf}) c->setMaximumWidth(100);
+    for (QLineEdit* c : std::initializer_list<QLineEdit*>{dn, hn, df, hf}) c->setMaximumWidth(100);
     gb->addWidget(new QLabel(QStringLiteral("Rango de Asientos")), 0, 0);
     gb->addWidget(dn, 0, 1);
     gb->addWidget(hn, 0, 3);
@@ -328,7 +328,7 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
     b_ultimo = formkit::boton_texto(QStringLiteral("Último Trabajado"), QStringLiteral("b_ultimo"));
     for (auto* b : {b_inicio, b_final, b_mes, b_ultimo}) nav->addWidget(b);
     nav->addWidget(new QLabel(QStringLiteral("  Ir a una fecha")));
-    ir_fecha = caja_texto(QStringLiteral("ir_fecha"), 10);
+    ir_fecha = new formkit::caja_fecha(ctx.srv, QStringLiteral("ir_fecha"));
     cal_ir = new formkit::boton_fecha(nullptr, QStringLiteral("ir_fecha"));
     cal_ir->setFixedSize(26, 26);
     nav->addWidget(ir_fecha);
@@ -417,7 +417,7 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
     for (QComboBox* c : {estatus_combo, consaldo, origen, libros})
         connect(c, &QComboBox::activated, this, [this] { pide_lista(formkit::tras_foco_ms); });
     connect(limpiar, &QToolButton::clicked, this, [this] {
-        for (QLineEdit* c : {dn, hn, bnombre, df, hf}) c->clear();
+        for (QLineEdit* c : std::initializer_list<QLineEdit*>{dn, hn, bnombre, df, hf}) c->clear();
         pide_lista(formkit::tras_foco_ms);
     });
     connect(combo_periodo, &QComboBox::activated, this, [this](int i) {

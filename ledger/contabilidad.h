@@ -17,6 +17,7 @@
 #include "formkit/boton_cmd_img.h"
 #include "formkit/boton_duda.h"
 #include "formkit/boton_fecha.h"
+#include "formkit/caja_fecha.h"
 #include "formkit/ventana.h"
 #include "ledger/contabilidad_modelo.h"
 #include "ledger/plan_vista.h"
@@ -123,8 +124,8 @@ public:
     QLineEdit* dn;
     QLineEdit* hn;
     QLineEdit* bnombre;
-    QLineEdit* df;
-    QLineEdit* hf;
+    formkit::caja_fecha* df;
+    formkit::caja_fecha* hf;
     formkit::boton_fecha* cal_df;
     formkit::boton_fecha* cal_hf;
     QToolButton* limpiar;
@@ -148,7 +149,7 @@ public:
     QPushButton* b_final;
     QPushButton* b_mes;
     QPushButton* b_ultimo;
-    QLineEdit* ir_fecha;
+    formkit::caja_fecha* ir_fecha;
     formkit::boton_fecha* cal_ir;
     QLineEdit* cuenta;
     QLineEdit* debitos;

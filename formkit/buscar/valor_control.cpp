@@ -12,6 +12,7 @@
 #include "core/base/fecha.h"
 #include "core/base/texto.h"
 #include "formkit/buscar/mayusculas.h"
+#include "formkit/caja_fecha.h"
 
 namespace formkit {
 
@@ -97,7 +98,10 @@ void pon_en_control(QWidget* w, const core::valor& v, const core::campo* c) {
 
 core::resultado<core::valor> lee_de_control(const QWidget* w, const core::campo& c) {
     QString texto;
-    if (auto* caja = qobject_cast<const QLineEdit*>(w)) {
+    if (auto* dia = qobject_cast<const caja_fecha*>(w)) {
+        // An empty date box still shows its mask's separators.
+        texto = dia->vacia() ? QString() : dia->text();
+    } else if (auto* caja = qobject_cast<const QLineEdit*>(w)) {
         texto = caja->text();
     } else if (auto* fecha = qobject_cast<const QDateEdit*>(w)) {
         const QDate f = fecha->date() == fecha->minimumDate() ? QDate() : fecha->date();

@@ -8,5 +8,6 @@ tarvo_prueba(prueba_diario
   diario/renglon_ventana_test.cpp
   diario/contabilidad_test.cpp
   diario/contabilidad_ventana_test.cpp
+  diario/fechas_ventana_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/shell/main_prueba.cpp
   LIBS ledger apoyo_ventanas Qt6::Test)

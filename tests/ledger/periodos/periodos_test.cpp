@@ -189,7 +189,10 @@ TEST(contab_periodo, fecha_imposible_avisa_y_no_graba) {
     pon_periodos(b, {QStringLiteral("2025-01-01 2025-12-31 0")});
     ventana_periodo w(b);
     w.teclea(QStringLiteral("31/02/2025"));
-    EXPECT_TRUE(b.srv.vio(QStringLiteral("La Fecha indicada no es válida")));
+    // The date box refuses it itself: the text and the focus stay.
+    EXPECT_TRUE(b.srv.vio(QStringLiteral("La fecha 31/02/2025 no es válida")));
+    EXPECT_EQ(w.v.inicio->text(), QStringLiteral("31/02/2025"));
+    EXPECT_TRUE(w.v.inicio->hasFocus());
     EXPECT_EQ(w.v.final->text(), QStringLiteral("31/12/2025"));
     QTest::mouseClick(w.v.graba->Command1, Qt::LeftButton);
     EXPECT_EQ(periodos(b), QStringList{QStringLiteral("2025-01-01 2025-12-31 0")});
@@ -214,7 +217,8 @@ TEST(contab_periodo, calendario_elige_o_esc_avisa_y_el_final_queda) {
         });
         QTest::mouseClick(w.v.calendario->fecha, Qt::LeftButton);
         EXPECT_EQ(b.srv.vio(QStringLiteral("La Fecha no puede estar vacia")), !elige);
-        EXPECT_EQ(w.v.inicio->text(), elige ? QStringLiteral("01/10/2025") : QString());
+        EXPECT_EQ(w.v.inicio->fecha(), elige ? QDate(2025, 10, 1) : QDate());
+        EXPECT_EQ(w.v.inicio->vacia(), !elige);
         EXPECT_EQ(w.v.final->text(), elige ? QStringLiteral("30/09/2026") : QStringLiteral("31/12/2025"));
     }
 }
