@@ -3,6 +3,7 @@
 // restored size, where the larger windows are fitted.
 #include <gtest/gtest.h>
 
+#include "ledger/contab_asiento.h"
 #include "ledger/contab_compro.h"
 #include "ledger/contab_cuentas.h"
 #include "ledger/contab_cuentas_detalle.h"
@@ -49,6 +50,16 @@ TEST(controles, ventanas_de_contabilidad) {
         {"contab_cuentas_detalle",
          [](banco& b) {
              return std::make_unique<ledger::contab_cuentas_detalle>(b.ctx, QString(), QString(), ledger::abre_asiento{});
+         },
+         {}},
+        {"contab_asiento",
+         [](banco& b) {
+             const QDate dia(2024, 3, 5);
+             const QString num = QStringLiteral("0000000009");
+             prueba::pon_cabecera(b, num, dia);
+             prueba::pon_renglon_cierre(b, num, dia, QStringLiteral("1.1.01"), 10000);
+             prueba::pon_renglon_cierre(b, num, dia, QStringLiteral("1.1.01"), -10000);
+             return std::make_unique<ledger::contab_asiento>(b.ctx, dia, num);
          },
          {}},
         {"contab_periodo", [](banco& b) { return std::make_unique<ledger::contab_periodo>(b.ctx); }, {}},
