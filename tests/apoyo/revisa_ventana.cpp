@@ -401,34 +401,32 @@ void revisa(QWidget& ventana, const revision& r, const QString& sufijo) {
     for (const QString& f : faltas(ventana, r)) ADD_FAILURE() << ventana.objectName().toStdString() << sufijo.toStdString() << ": " << f.toStdString();
 }
 
-void revisa_en_tamanos(core::globales& g, const std::function<std::unique_ptr<QWidget>()>& abre, const revision& r) {
+void revisa_en_tamano(core::globales& g, const std::function<std::unique_ptr<QWidget>()>& abre, const revision& r,
+                      const tamano_principal& t) {
+    SCOPED_TRACE(t.sufijo);
     core::globales* antes = formkit::config().g;
     const double ancho = g.c_anchoventana, alto = g.c_altoventana;
     formkit::config().g = &g;
-    struct paso {
-        const char* sufijo;
-        QSize principal;
-    };
-    const paso pasos[] = {{"", {100000, 100000}}, {"-ajustada", principal_restaurada}};
-    for (const paso& p : pasos) {
-        SCOPED_TRACE(p.sufijo);
-        g.c_anchoventana = p.principal.width();
-        g.c_altoventana = p.principal.height();
-        std::unique_ptr<QWidget> w = abre();
-        if (!w) {
-            ADD_FAILURE() << "no se abrió la ventana";
-            continue;
-        }
-        revisa(*w, r, QString::fromLatin1(p.sufijo));
+    g.c_anchoventana = t.principal.width();
+    g.c_altoventana = t.principal.height();
+    if (std::unique_ptr<QWidget> w = abre()) {
+        revisa(*w, r, QString::fromLatin1(t.sufijo));
         // A maximised window fills the screen, as the main window does.
-        if (!(w->windowState() & Qt::WindowMaximized) && (w->width() > p.principal.width() || w->height() > p.principal.height()))
-            ADD_FAILURE() << w->objectName().toStdString() << p.sufijo << ": mide " << w->width() << "x"
-                          << w->height() << " sobre una ventana principal de " << p.principal.width() << "x"
-                          << p.principal.height();
+        if (!(w->windowState() & Qt::WindowMaximized) &&
+            (w->width() > t.principal.width() || w->height() > t.principal.height()))
+            ADD_FAILURE() << w->objectName().toStdString() << t.sufijo << ": mide " << w->width() << "x"
+                          << w->height() << " sobre una ventana principal de " << t.principal.width() << "x"
+                          << t.principal.height();
+    } else {
+        ADD_FAILURE() << "no se abrió la ventana";
     }
     g.c_anchoventana = ancho;
     g.c_altoventana = alto;
     formkit::config().g = antes;
+}
+
+void revisa_en_tamanos(core::globales& g, const std::function<std::unique_ptr<QWidget>()>& abre, const revision& r) {
+    for (const tamano_principal& t : tamanos_principal) revisa_en_tamano(g, abre, r, t);
 }
 
 }  // namespace prueba

@@ -45,10 +45,20 @@ QStringList faltas(QWidget& ventana, const revision& r = {});
 // picture as /tmp/revision-<objectName><sufijo>.png.
 void revisa(QWidget& ventana, const revision& r = {}, const QString& sufijo = {});
 
-// Builds the window twice and checks it each time: with the main window
-// larger than any design (the window at its designed size), then with the
-// main window at its restored size, where a larger window is fitted and
-// must not exceed it. g is the program's globals; the kit reads them.
+// The sizes of the main window a window is checked over: larger than any
+// design (the window at its designed size), and the main window at its
+// restored size, where a larger window is fitted and must not exceed it.
+struct tamano_principal {
+    const char* sufijo;  // of the picture's name
+    QSize principal;
+};
+inline constexpr tamano_principal tamanos_principal[] = {{"", {100000, 100000}}, {"-ajustada", principal_restaurada}};
+
+// Builds the window over a main window of size t and checks it. g is the
+// program's globals; the kit reads them.
+void revisa_en_tamano(core::globales& g, const std::function<std::unique_ptr<QWidget>()>& abre, const revision& r,
+                      const tamano_principal& t);
+// The same at every size; abre builds the window once per size.
 void revisa_en_tamanos(core::globales& g, const std::function<std::unique_ptr<QWidget>()>& abre,
                        const revision& r = {});
 
@@ -61,16 +71,18 @@ struct ventana_revisada {
     revision r{};
 };
 
-// Checks each window of the table, at both sizes, each on a fresh program
-// that prepara (when given) fills first.
+// Checks each window of the table at every size, each time on a fresh
+// program that prepara (when given) fills first.
 template <class Programa>
 void revisa_tabla(std::initializer_list<ventana_revisada<Programa>> tabla,
                   const std::function<void(Programa&)>& prepara = {}) {
     for (const ventana_revisada<Programa>& v : tabla) {
         SCOPED_TRACE(v.nombre);
-        Programa p;
-        if (prepara) prepara(p);
-        revisa_en_tamanos(p.e->g, [&] { return v.abre(p); }, v.r);
+        for (const tamano_principal& t : tamanos_principal) {
+            Programa p;
+            if (prepara) prepara(p);
+            revisa_en_tamano(p.e->g, [&] { return v.abre(p); }, v.r, t);
+        }
     }
 }
 
