@@ -1,5 +1,8 @@
 #include "core/expr/obtener.h"
 
+#include <QStringList>
+#include <vector>
+
 #include "core/base/fecha.h"
 #include "core/base/texto.h"
 #include "core/datos/entorno.h"
@@ -91,12 +94,36 @@ valor vacio_de(const valor& v) {
     }
 }
 
-// The alias's current tag: its key is its first column.
-resultado<int> columna_del_indice(const llamada& l, const tabla_buscada& t, const QString& orden) {
-    const QString primera = orden.section(QStringLiteral(", "), 0, 0);
-    for (size_t i = 0; i < t.campos.size(); ++i)
-        if (!orden.isEmpty() && ident(t.campos[i].nombre) == primera) return static_cast<int>(i);
-    return l.error(QStringLiteral("la tabla %1 no tiene un índice activo").arg(t.alias.toUpper()));
+// The fields of the alias's current tag, in its order.
+resultado<std::vector<size_t>> campos_del_indice(const llamada& l, const tabla_buscada& t, const QString& orden) {
+    std::vector<size_t> r;
+    for (const QString& columna : orden.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+        size_t i = 0;
+        while (i < t.campos.size() && ident(t.campos[i].nombre) != columna) ++i;
+        if (i == t.campos.size()) break;
+        r.push_back(i);
+    }
+    if (r.empty()) return l.error(QStringLiteral("la tabla %1 no tiene un índice activo").arg(t.alias.toUpper()));
+    return r;
+}
+
+// The key of a tag on several fields: the fields joined, each as a key
+// writes it (texts padded, dates as year-month-day, numbers at their width).
+QString clave_compuesta(const tabla_buscada& t, const std::vector<size_t>& campos) {
+    QStringList partes;
+    for (size_t i : campos) {
+        const campo& c = t.campos[i];
+        switch (c.tipo) {
+        case tipo_campo::fecha: partes << QStringLiteral("DTOS(%1)").arg(c.nombre); break;
+        case tipo_campo::numerico:
+        case tipo_campo::entero:
+            partes << QStringLiteral("STR(%1, %2, %3)").arg(c.nombre).arg(c.ancho > 0 ? c.ancho : 10).arg(c.decimales);
+            break;
+        case tipo_campo::logico: partes << QStringLiteral("IIF(%1, 'T', 'F')").arg(c.nombre); break;
+        default: partes << c.nombre; break;
+        }
+    }
+    return partes.join(QStringLiteral(" + "));
 }
 
 }  // namespace
@@ -118,11 +145,22 @@ resultado<valor> obtener_expr(const llamada& l) {
         // row is read aside.
         resultado<std::int64_t> h = std::int64_t{0};
         if (por_indice) {
-            auto i = columna_del_indice(l, tb, orden);
-            if (!i) return i.error();
-            auto filtro = igual_a(l, tb.campos[static_cast<size_t>(i.valor())], l.args[1]);
-            if (!filtro) return filtro.error();
-            h = primera_fila(f, filtro.valor(), orden, [] { return resultado<bool>(true); });
+            auto campos = campos_del_indice(l, tb, orden);
+            if (!campos) return campos.error();
+            if (campos.valor().size() > 1 && l.args[1].es_texto()) {
+                auto clave = l.am.compilado(clave_compuesta(tb, campos.valor()));
+                if (!clave) return clave.error();
+                h = primera_fila(f, {}, orden, [&]() -> resultado<bool> {
+                    auto k = f.evaluar_clave(clave.valor());
+                    if (!k) return k.error();
+                    return valores_iguales(k.valor(), l.args[1], modo_texto::hasta_el_menor);
+                });
+            } else {
+                // A key of another kind is sought in the tag's first field.
+                auto filtro = igual_a(l, tb.campos[campos.valor().front()], l.args[1]);
+                if (!filtro) return filtro.error();
+                h = primera_fila(f, filtro.valor(), orden, [] { return resultado<bool>(true); });
+            }
         } else {
             if (!l.args[1].es_texto()) return l.error(QStringLiteral("el argumento 2 debe ser un texto"));
             auto cond = texto_de(l, 1);

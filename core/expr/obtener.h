@@ -42,7 +42,8 @@ resultado<valor> f_obtener_valor_expr(const llamada& l);
 resultado<valor> f_valor_condicion_expr(const llamada& l);
 resultado<valor> f_elmayor_expr(const llamada& l);
 // obtener(alias, key or condition, result, mode): mode 1 (the default)
-// seeks the key in the open alias's current tag, any other mode takes the
+// seeks the key in the open alias's current tag (a text key of a tag on
+// several fields against the fields joined), any other mode takes the
 // first row meeting the condition; not found, the result's empty value.
 resultado<valor> obtener_expr(const llamada& l);
 

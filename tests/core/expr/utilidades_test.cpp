@@ -159,6 +159,27 @@ TEST_F(obtener, por_indice_y_por_condicion) {
     EXPECT_EQ(e->datos.alias(QStringLiteral("cuenta"))->recno, 5);
 }
 
+// A tag on several fields: a text key is sought in its fields joined as
+// keys write them; a key of another kind in its first field.
+TEST_F(obtener, indice_de_varios_campos) {
+    ASSERT_TRUE(e->datos.abrir(QStringLiteral("xtipos"), QStringLiteral("modo")));
+    ASSERT_TRUE(e->datos.abrir(QStringLiteral("libro"), QStringLiteral("clave")));
+    sql("INSERT INTO libro (numero, fecha, nombre) VALUES ('0000000002', '2026-03-01', 'Segundo'), "
+        "('0000000001', '2026-03-01', 'Primero'), ('0000000001', '2026-01-20', 'Enero')");
+    const caso casos[] = {
+        {"OBTENER('xtipos', 'V3', 'RTRIM(tipo)')", valor("3. I.V.A.")},
+        {"OBTENER('xtipos', 'V', 'RTRIM(tipo)')", valor("1. FACTURA")},
+        {"OBTENER('xtipos', 'N0. GENERAL', 'modo')", valor("N")},
+        {"OBTENER('xtipos', 'X', 'RTRIM(tipo)')", valor("")},
+        {"OBTENER('libro', '20260301', 'RTRIM(nombre)')", valor("Primero")},
+        {"OBTENER('libro', '202603010000000002', 'RTRIM(nombre)')", valor("Segundo")},
+        {"OBTENER('libro', CTOD('20/01/2026'), 'RTRIM(nombre)')", valor("Enero")},
+        {"OBTENER('libro', '2025', 'RTRIM(nombre)')", valor("")},
+    };
+    prueba_expr::comprobar(casos, [&](const char* t) { return eval(t); });
+    EXPECT_TRUE(srv.vistos().empty()) << srv.textos().join(QLatin1Char('|')).toStdString();
+}
+
 // A table not open, an alias without a tag or a key of the wrong kind go to
 // the error box and give an empty text.
 TEST_F(obtener, sin_alias_o_sin_indice_van_al_cuadro_de_error) {
