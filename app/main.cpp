@@ -9,6 +9,7 @@
 #include "formkit/ayudas/ayuda_tabla.h"
 #include "formkit/ayudas/contacto.h"
 #include "formkit/ayudas/manual5.h"
+#include "formkit/iconos.h"
 #include "formkit/kit.h"
 #include "formkit/servicios_ventanas.h"
 #include "ledger/contabilidad.h"
@@ -19,6 +20,10 @@
 int main(int argc, char** argv) {
     aplicacion app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvo"));
+    // The launcher installed by the run command, and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tarvo"));
+    formkit::prepara_tema();
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tarvo"), QIcon(formkit::recurso(QStringLiteral("tarvo.png")))));
 
     formkit::servicios_ventanas srv;
     core::entorno e(srv);

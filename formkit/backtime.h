@@ -13,6 +13,7 @@ public:
     double eltiempo() const { return eltiempo_; }
     void pon_eltiempo(double t);
     QLabel* Image1;
+    QSize sizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

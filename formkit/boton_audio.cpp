@@ -7,6 +7,7 @@
 #include <QMediaPlayer>
 #include <QUrl>
 
+#include "formkit/iconos.h"
 #include "formkit/kit.h"
 
 namespace formkit {
@@ -15,8 +16,8 @@ boton_audio::boton_audio(QWidget* padre) : QFrame(padre) {
     setObjectName(QStringLiteral("audio"));
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Image1 = cuadro_imagen(this, QStringLiteral("Image1"), QStringLiteral("audio_play.png"));
-    Image2 = cuadro_imagen(this, QStringLiteral("Image2"), QStringLiteral("audio_stop.png"));
+    Image1 = new cuadro_icono(this, QStringLiteral("Image1"), QStringLiteral("audio_play"));
+    Image2 = new cuadro_icono(this, QStringLiteral("Image2"), QStringLiteral("audio_stop"));
     Image2->hide();
     Command1 = boton_transparente(this, QStringLiteral("Escuchar"));
     connect(Command1, &QPushButton::clicked, this, &boton_audio::pulsa);

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <memory>
 
+#include "formkit/iconos.h"
+
 class QMediaPlayer;
 class QAudioOutput;
 
@@ -25,8 +27,8 @@ public:
     void pulsa();
 
     QTimer* Timer1;
-    QLabel* Image1;
-    QLabel* Image2;
+    cuadro_icono* Image1;
+    cuadro_icono* Image2;
     QPushButton* Command1;
 
 protected:

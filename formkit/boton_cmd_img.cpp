@@ -1,12 +1,65 @@
 #include "formkit/boton_cmd_img.h"
 
 #include <QEvent>
+#include <QPainter>
+#include <optional>
 
+#include "formkit/iconos.h"
 #include "formkit/kit.h"
 
 namespace formkit {
 
 namespace {
+
+constexpr int banderas_descripcion = Qt::AlignCenter | Qt::TextWordWrap;
+constexpr int letra_minima = 6;
+
+QRect caja_descripcion(const QWidget* b) { return b->rect().adjusted(3, 2, -3, -2); }
+
+// The largest font, from the button's own down to letra_minima points, in
+// which the description fits the box without breaking a word; nullopt
+// when none does.
+std::optional<QFont> letra_descripcion(const QPushButton* b) {
+    const QRect caja = caja_descripcion(b);
+    QFont f = b->font();
+    for (int puntos = f.pointSize(); puntos >= letra_minima; --puntos) {
+        f.setPointSize(puntos);
+        const QFontMetrics m(f);
+        bool palabras = true;
+        for (const QString& w : b->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            palabras = palabras && m.horizontalAdvance(w) <= caja.width();
+        if (palabras && m.boundingRect(caja, banderas_descripcion, b->text()).height() <= caja.height()) return f;
+    }
+    return std::nullopt;
+}
+
+// The command button: transparent over the picture, or, while the
+// description shows, white with the description word-wrapped inside it, so
+// no word is cut at the button's edges.
+class boton_descripcion : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    bool mostrar = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (hasFocus()) {
+            p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
+            p.drawRect(rect().adjusted(1, 1, -2, -2));
+        }
+        if (!mostrar) return;
+        p.fillRect(rect(), Qt::white);
+        p.setPen(Qt::gray);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        QFont f = font();
+        f.setPointSize(letra_minima);
+        p.setFont(letra_descripcion(this).value_or(f));
+        p.setPen(isEnabled() ? Qt::black : Qt::gray);
+        p.drawText(caja_descripcion(this), banderas_descripcion, text());
+    }
+};
+
 QFrame* borde(QWidget* padre, const char* nombre) {
     auto* f = new QFrame(padre);
     f->setObjectName(QString::fromLatin1(nombre));
@@ -22,8 +75,12 @@ boton_cmd_img::boton_cmd_img(QWidget* padre) : QFrame(padre) {
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setTextFormat(Qt::PlainText);
     superior = borde(this, "superior");
-    Image1 = cuadro_imagen(this, QStringLiteral("Image1"), QString());
-    Command1 = boton_transparente(this);
+    Image1 = new cuadro_icono(this, QStringLiteral("Image1"), QString());
+    Command1 = new boton_descripcion(this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    // Inside a dialog Enter would press it from any field.
+    Command1->setAutoDefault(false);
+    Command1->setFlat(true);
     Command1->installEventFilter(this);
     izquierdo = borde(this, "izquierdo");
     derecho = borde(this, "derecho");
@@ -31,11 +88,12 @@ boton_cmd_img::boton_cmd_img(QWidget* padre) : QFrame(padre) {
     resize(80, 80);
 }
 
-void boton_cmd_img::pon_imagen(const QString& archivo) { Image1->setPixmap(imagen(archivo)); }
+void boton_cmd_img::pon_imagen(const QString& dibujo) { Image1->pon_dibujo(dibujo); }
 
 void boton_cmd_img::pon_textos(const QString& corto, const QString& largo) {
     Label1->setText(corto);
     Command1->setText(largo);
+    Command1->setAccessibleName(largo.isEmpty() ? corto : largo);
 }
 
 void boton_cmd_img::resizeEvent(QResizeEvent* e) {
@@ -100,9 +158,11 @@ void boton_cmd_img::pon_accion(int a) {
     if (!con_texto) return;
     accion_ = a;
     // 0: the description covers the picture; 1: the button is not drawn.
-    Command1->setStyleSheet(a == 0 ? QStringLiteral("background: white; border: 1px solid gray; color: black;")
-                                   : QStringLiteral("background: transparent; border: none; color: transparent;"));
+    static_cast<boton_descripcion*>(Command1)->mostrar = a == 0 && !Command1->text().isEmpty();
+    Command1->update();
 }
+
+bool boton_cmd_img::descripcion_cabe() const { return letra_descripcion(Command1).has_value(); }
 
 bool boton_cmd_img::eventFilter(QObject* o, QEvent* e) {
     if (o == Command1 && e->type() == QEvent::Enter) pon_accion(0);
@@ -110,14 +170,14 @@ bool boton_cmd_img::eventFilter(QObject* o, QEvent* e) {
     return QFrame::eventFilter(o, e);
 }
 
-boton_cmd_img* boton_comando(const QString& nombre, const QString& corto, const QString& largo, const QString& imagen,
+boton_cmd_img* boton_comando(const QString& nombre, const QString& corto, const QString& largo, const QString& dibujo,
                              int ancho, int alto) {
     auto* b = new boton_cmd_img;
     b->setObjectName(nombre);
     b->Command1->setObjectName(nombre + QStringLiteral("_cmd"));
     b->Command1->setAutoDefault(false);
     b->setFixedSize(ancho, alto);
-    b->pon_imagen(imagen);
+    b->pon_imagen(dibujo);
     b->pon_textos(corto, largo);
     b->crear();
     return b;

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "formkit/iconos.h"
+
 namespace formkit {
 
 class boton_cmd_img : public QFrame {
@@ -24,17 +26,19 @@ public:
     // Bind the button to the user's denial flags.
     bool crear_ = false, editar = false, borrar = false, reportes = false;
 
-    void pon_imagen(const QString& archivo);
+    void pon_imagen(const QString& dibujo);  // a picture of the icon table
     void pon_textos(const QString& corto, const QString& largo);
     void crear();  // the creation layout and the enabled state
     bool habilitado() const { return habilitado_; }
     void pon_activar(bool v);
     int accion() const { return accion_; }
     virtual void pon_accion(int a);
+    // The description fits the button whole, word-wrapped, in a readable font.
+    bool descripcion_cabe() const;
 
     QLabel* Label1;
     QFrame* superior;
-    QLabel* Image1;
+    cuadro_icono* Image1;
     QPushButton* Command1;
     QFrame* izquierdo;
     QFrame* derecho;
@@ -51,7 +55,7 @@ private:
 
 // A hub's command button named nombre (its button nombre_cmd), of the
 // given size, laid out and never a default button.
-boton_cmd_img* boton_comando(const QString& nombre, const QString& corto, const QString& largo, const QString& imagen,
+boton_cmd_img* boton_comando(const QString& nombre, const QString& corto, const QString& largo, const QString& dibujo,
                              int ancho = 96, int alto = 64);
 
 }  // namespace formkit

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 
+#include "formkit/iconos.h"
 #include "formkit/kit.h"
 
 namespace formkit {
@@ -13,7 +14,7 @@ boton_continuar::boton_continuar(QWidget* padre) : QFrame(padre) {
     Shape1->setFrameShape(QFrame::Box);
     Shape1->setLineWidth(2);
     Shape1->hide();
-    Image1 = cuadro_imagen(this, QStringLiteral("Image1"), QStringLiteral("continuar.png"));
+    Image1 = new cuadro_icono(this, QStringLiteral("Image1"), QStringLiteral("continuar"));
     Command1 = boton_transparente(this, QStringLiteral("Continuar"));
     Command1->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, [this] { window()->close(); });

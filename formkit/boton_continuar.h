@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "formkit/iconos.h"
+
 namespace formkit {
 
 class boton_continuar : public QFrame {
@@ -12,7 +14,7 @@ class boton_continuar : public QFrame {
 public:
     explicit boton_continuar(QWidget* padre = nullptr);
     QFrame* Shape1;
-    QLabel* Image1;
+    cuadro_icono* Image1;
     QPushButton* Command1;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 
+#include "formkit/iconos.h"
 #include "formkit/kit.h"
 #include "formkit/mensaje.h"
 #include "formkit/ventana.h"
@@ -10,16 +11,15 @@ namespace formkit {
 
 boton_duda::boton_duda(QWidget* padre) : QFrame(padre) {
     setObjectName(QStringLiteral("duda"));
-    duda1 = cuadro_imagen(this, QStringLiteral("duda1"), QStringLiteral("duda1.png"));
-    duda2 = cuadro_imagen(this, QStringLiteral("duda2"), QStringLiteral("duda2.png"));
+    duda1 = new cuadro_icono(this, QStringLiteral("duda1"), QStringLiteral("duda1"));
+    duda2 = new cuadro_icono(this, QStringLiteral("duda2"), QStringLiteral("duda2"));
     duda2->hide();
     duda = boton_transparente(this, QStringLiteral("Click para Información..."));
     duda->setObjectName(QStringLiteral("duda"));
     duda->setCursor(Qt::PointingHandCursor);
     duda->installEventFilter(this);
     connect(duda, &QPushButton::clicked, this, &boton_duda::pulsa);
-    // Without its pictures the bulb would not show at all.
-    if (duda1->pixmap().isNull()) duda->setText(QStringLiteral("?"));
+    duda->setAccessibleName(duda->toolTip());
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, &boton_duda::parpadea);

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <functional>
 
+#include "formkit/iconos.h"
+
 namespace formkit {
 
 class boton_duda : public QFrame {
@@ -30,8 +32,8 @@ public:
 
     QTimer* Timer1;
     QPushButton* duda;
-    QLabel* duda1;
-    QLabel* duda2;
+    cuadro_icono* duda1;
+    cuadro_icono* duda2;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

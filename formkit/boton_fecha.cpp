@@ -4,6 +4,7 @@
 
 #include "core/base/fecha.h"
 #include "formkit/calendario.h"
+#include "formkit/iconos.h"
 #include "formkit/kit.h"
 #include "formkit/ventana.h"
 
@@ -11,12 +12,11 @@ namespace formkit {
 
 boton_fecha::boton_fecha(QWidget* padre, const QString& campo) : QFrame(padre), campo_(campo) {
     setObjectName(QStringLiteral("boton_fecha"));
-    Image1 = cuadro_imagen(this, QStringLiteral("Image1"), QStringLiteral("calendario.png"));
+    Image1 = new cuadro_icono(this, QStringLiteral("Image1"), QStringLiteral("calendario"));
     fecha = boton_transparente(this, QStringLiteral("Permite seleccionar una fecha en el Calendario"));
     fecha->setObjectName(QStringLiteral("fecha"));
     connect(fecha, &QPushButton::clicked, this, &boton_fecha::pulsa);
-    // Without its picture the button would not show at all.
-    if (Image1->pixmap().isNull()) fecha->setText(QStringLiteral("…"));
+    fecha->setAccessibleName(fecha->toolTip());
     resize(30, 30);
 }
 

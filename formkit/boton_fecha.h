@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <functional>
 
+#include "formkit/iconos.h"
+
 namespace formkit {
 
 class boton_fecha : public QFrame {
@@ -16,7 +18,7 @@ public:
     void pon_campo(const QString& campo) { campo_ = campo; }
     void pulsa();
 
-    QLabel* Image1;
+    cuadro_icono* Image1;
     QPushButton* fecha;
 
 protected:

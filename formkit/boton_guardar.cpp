@@ -3,6 +3,7 @@
 #include <QEvent>
 
 #include "formkit/caja_fecha.h"
+#include "formkit/iconos.h"
 #include "formkit/kit.h"
 #include "formkit/ventana.h"
 
@@ -16,8 +17,8 @@ boton_guardar::boton_guardar(QWidget* padre) : QFrame(padre) {
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setAutoDefault(false);  // Enter in a field does not save
     Command1->setToolTip(QStringLiteral("Guarda los cambios realizados"));
-    const QPixmap p = imagen(QStringLiteral("guardar.png"));
-    if (!p.isNull()) Command1->setIcon(QIcon(p));
+    pon_icono(Command1, QStringLiteral("guardar"));
+    Command1->setIconSize(QSize(24, 24));
     Command1->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, [this] {
         // A date box holding a date that does not exist refuses first.

@@ -18,8 +18,8 @@ boton_si_no::boton_si_no(QWidget* padre, const QString& caja, const QString& com
     // Without pictures the switch still reads: plain colours stand in.
     elno = cuadro_imagen(this, QStringLiteral("elno"), QStringLiteral("si_no_no.png"));
     elsi = cuadro_imagen(this, QStringLiteral("elsi"), QStringLiteral("si_no_si.png"));
-    pinta(elno, color(constantes().cc_blanco), color(constantes().cc_negro));
-    pinta(elsi, color(constantes().cc_blanco), color(constantes().cc_negro));
+    for (QLabel* l : {elno, elsi})
+        if (l->pixmap().isNull()) pinta(l, color(constantes().cc_blanco), color(constantes().cc_negro));
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, &boton_si_no::paso);
@@ -66,7 +66,11 @@ void boton_si_no::refresca() {
     elno->setVisible(!si);
     elsi->setVisible(si);
     fondo->setPixmap(imagen(si ? QStringLiteral("si_no_verde.png") : QStringLiteral("si_no_gris.png")));
-    pinta(fondo, color(si ? constantes().cc_verde : constantes().cc_gris), color(constantes().cc_negro));
+    // The track's rounded ends show what is behind it; a plain colour only stands in for a missing picture.
+    if (fondo->pixmap().isNull())
+        pinta(fondo, color(si ? constantes().cc_verde : constantes().cc_gris), color(constantes().cc_negro));
+    else
+        fondo->setAutoFillBackground(false);
 }
 
 void boton_si_no::pulsa() {

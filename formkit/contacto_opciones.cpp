@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "formkit/iconos.h"
 #include "formkit/kit.h"
 
 namespace formkit {
@@ -18,7 +19,7 @@ contacto_opciones::contacto_opciones(const core::instalacion& inst, QWidget* pad
         capa->addWidget(l);
         return l;
     };
-    capa->addWidget(cuadro_imagen(this, QStringLiteral("correo"), QStringLiteral("correo.png")));
+    capa->addWidget(new cuadro_icono(this, QStringLiteral("correo"), QStringLiteral("correo")));
     etiqueta("Label1", QStringLiteral("Contacto por los teléfonos:"));
     telefonos = etiqueta("telefonos", inst.soporte_telefono);
     horario = etiqueta("horario", QStringLiteral("Horario de atención: ") + inst.soporte_horario);
@@ -26,7 +27,7 @@ contacto_opciones::contacto_opciones(const core::instalacion& inst, QWidget* pad
     web = etiqueta("web", QStringLiteral("Recuerde visitar: ") + inst.web);
     web->setWordWrap(true);
     etiqueta("Label2", QStringLiteral("Verifique las actualizaciones de sus sistemas"));
-    capa->addWidget(cuadro_imagen(this, QStringLiteral("mensajeria_imagen"), QStringLiteral("mensajeria.png")));
+    capa->addWidget(new cuadro_icono(this, QStringLiteral("mensajeria_imagen"), QStringLiteral("mensajeria")));
 }
 
 }  // namespace formkit

@@ -1,6 +1,7 @@
 #include "formkit/fechahora.h"
 
 #include "core/expr/rutinas_programa.h"
+#include "formkit/iconos.h"
 #include "formkit/kit.h"
 
 namespace formkit {
@@ -46,7 +47,8 @@ void solohora::tic() {
         QLabel* l = h[static_cast<size_t>(i)];
         const QString d = cifras.mid(i, 1);
         if (l->property("Tag").toString() == d) continue;
-        const QPixmap p = imagen((QStringLiteral("nro-") + d + QStringLiteral("a.bmp")).toUpper());
+        // The numbers folder, in lower case: file names here are case-sensitive.
+        const QPixmap p = imagen(QStringLiteral("numeros/nro-") + d + QStringLiteral("a.bmp"));
         l->setPixmap(p);
         if (p.isNull()) l->setText(d);  // no picture: the digit itself
         l->setProperty("Tag", d);
@@ -63,9 +65,19 @@ void solohora::resizeEvent(QResizeEvent* e) {
     coloca();
 }
 
+int solohora::alto_fecha(int ancho) const {
+    // Word-wrapped, the date line may need two lines: its height is the text's.
+    return std::max(lafecha->fontMetrics().height(), lafecha->heightForWidth(ancho));
+}
+
+QSize solohora::sizeHint() const { return {240, 6 + 40 + 2 + alto_fecha(232) + 6}; }
+
+QSize solohora::minimumSizeHint() const { return {150, 6 + 20 + 2 + alto_fecha(142) + 6}; }
+
 void solohora::coloca() {
-    const int alto = std::max(20, height() / 2);
-    coloca_reloj(alto, height() - alto - 12);
+    // The date line takes what its text needs; the digits take the rest.
+    const int fecha = alto_fecha(width() - 8);
+    coloca_reloj(std::max(12, height() - 6 - 2 - fecha - 6), fecha);
 }
 
 void solohora::coloca_reloj(int alto, int alto_fecha) {
@@ -92,7 +104,7 @@ fechahora::fechahora(QWidget* padre) : solohora(padre) {
     Line1->setLineWidth(3);
     Label1 = new QLabel(QStringLiteral("Ctrl+F3=Calculadora, (ESC)=Salir"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Image3 = cuadro_imagen(this, QStringLiteral("Image3"), QStringLiteral("soporte.png"));
+    Image3 = new cuadro_icono(this, QStringLiteral("Image3"), QStringLiteral("soporte"));
     resize(260, 130);
 }
 

@@ -19,6 +19,8 @@ public:
     std::function<QDateTime()> ahora = [] { return QDateTime::currentDateTime(); };
     void tic();
     int cargas() const { return cargas_; }  // digit pictures loaded so far
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     QLabel* lafecha;
     QLabel* ampm;
@@ -33,6 +35,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     virtual void coloca();
     void coloca_reloj(int alto, int alto_fecha);
+    int alto_fecha(int ancho) const;
 
 private:
     int cargas_ = 0;

@@ -1,5 +1,7 @@
 #include "formkit/kit.h"
 
+#include "formkit/iconos.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -85,13 +87,12 @@ QPushButton* boton_transparente(QWidget* padre, const QString& consejo) {
     return b;
 }
 
-QToolButton* boton_barra(QWidget* padre, const QString& nombre, const QString& archivo, const QString& fondo) {
+QToolButton* boton_barra(QWidget* padre, const QString& nombre, const QString& dibujo, const QString& fondo) {
     auto* b = new QToolButton(padre);
     b->setObjectName(nombre);
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
-    const QPixmap p = imagen(archivo);
-    if (!p.isNull()) b->setIcon(QIcon(p));
+    pon_icono(b, dibujo);
     b->setStyleSheet(QStringLiteral("QToolButton { border: none; background: %1; }"
                                     "QToolButton:hover { background: white; }")
                          .arg(fondo));

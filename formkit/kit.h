@@ -64,9 +64,9 @@ QPushButton* boton_texto(const QString& texto, const QString& nombre, QWidget* p
 // The transparent command button the composite buttons put on top.
 QPushButton* boton_transparente(QWidget* padre, const QString& consejo = {});
 
-// A title-bar button: a picture, no text, white under the pointer and
-// fondo (a style-sheet colour) otherwise.
-QToolButton* boton_barra(QWidget* padre, const QString& nombre, const QString& archivo,
+// A title-bar button: the theme icon of a picture (its text mark without
+// it), white under the pointer and fondo (a style-sheet colour) otherwise.
+QToolButton* boton_barra(QWidget* padre, const QString& nombre, const QString& dibujo,
                          const QString& fondo = QStringLiteral("transparent"));
 
 // Background and text colours of a widget by style sheet-free palette.

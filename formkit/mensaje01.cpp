@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "formkit/iconos.h"
 #include "formkit/kit.h"
 
 namespace formkit {
@@ -20,15 +21,13 @@ mensaje01::mensaje01(const QString& aviso, QWidget* padre)
     aceptar = new QPushButton(QStringLiteral("Aceptar"), cuerpo());
     aceptar->setObjectName(QStringLiteral("aceptar"));
     aceptar->setAutoDefault(false);
-    const QPixmap p = imagen(QStringLiteral("aceptar.png"));
-    if (!p.isNull()) aceptar->setIcon(QIcon(p));
+    aceptar->setIcon(icono(QStringLiteral("aceptar")));
     contacto = new QPushButton(cuerpo());
     contacto->setObjectName(QStringLiteral("contacto"));
     contacto->setAutoDefault(false);
     contacto->setToolTip(QStringLiteral("Centro de Soporte"));
-    const QPixmap c = imagen(QStringLiteral("contacto.png"));
-    if (!c.isNull()) contacto->setIcon(QIcon(c));
-    else contacto->setText(QStringLiteral("Soporte"));
+    contacto->setIcon(icono(QStringLiteral("contacto")));
+    if (contacto->icon().isNull()) contacto->setText(QStringLiteral("Soporte"));
     connect(aceptar, &QPushButton::clicked, this, [this] {
         retorno = true;
         pon_resultado(1);

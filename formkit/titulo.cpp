@@ -35,12 +35,12 @@ titulo::titulo(QWidget* ventana, core::servicios* srv) : QFrame(ventana), srv_(s
     p.setColor(QPalette::WindowText, color(constantes().cc_blanco));
     Label1->setPalette(p);
     new arrastre(Label1);
-    Image5 = boton(this, "Image5", QStringLiteral("web.png"));
+    Image5 = boton(this, "Image5", QStringLiteral("web"));
     Image5->setToolTip(QStringLiteral("Abre la Página Web del Sistema"));
-    Image4 = boton(this, "Image4", QStringLiteral("cerrar.png"));
-    Image3 = boton(this, "Image3", QStringLiteral("maximizar.png"));
-    Image2 = boton(this, "Image2", QStringLiteral("restaurar.png"));
-    Image1 = boton(this, "Image1", QStringLiteral("minimizar.png"));
+    Image4 = boton(this, "Image4", QStringLiteral("cerrar"));
+    Image3 = boton(this, "Image3", QStringLiteral("maximizar"));
+    Image2 = boton(this, "Image2", QStringLiteral("restaurar"));
+    Image1 = boton(this, "Image1", QStringLiteral("minimizar"));
     connect(Image4, &QToolButton::clicked, this, &titulo::cerrar_pedido);
     connect(Image3, &QToolButton::clicked, this, [this] { window()->showMaximized(); });
     connect(Image2, &QToolButton::clicked, this, [this] {
@@ -60,9 +60,11 @@ void titulo::resizeEvent(QResizeEvent* e) {
     for (QToolButton* b : {Image4, Image3, Image2, Image1}) {
         x -= lado;
         b->setGeometry(x, 2, lado, lado);
+        b->setIconSize(QSize(lado - 6, lado - 6));
         x -= 2;
     }
     Image5->setGeometry(x - lado - 8, 2, lado, lado);
+    Image5->setIconSize(QSize(lado - 6, lado - 6));
     Label1->setGeometry(0, 0, x - lado - 10, height());
 }
 

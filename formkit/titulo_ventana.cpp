@@ -1,6 +1,7 @@
 #include "formkit/titulo_ventana.h"
 
 #include "formkit/arrastre.h"
+#include "formkit/iconos.h"
 #include "formkit/kit.h"
 
 namespace formkit {
@@ -21,17 +22,14 @@ titulo_ventana::titulo_ventana(QWidget* ventana) : QFrame(ventana), ventana_(ven
     // Captions such as "<ESC>=Cancela..." must not be read as markup.
     Label1->setTextFormat(Qt::PlainText);
     new arrastre(Label1);
-    salida = boton_barra(this, QStringLiteral("salida"), QStringLiteral("cerrar.png"));
+    salida = boton_barra(this, QStringLiteral("salida"), QStringLiteral("cerrar"));
     salida->setToolTip(QStringLiteral("Cerrar"));
-    imagen_ayuda = new QLabel(this);
-    imagen_ayuda->setObjectName(QStringLiteral("imagen_ayuda"));
-    imagen_ayuda->setPixmap(imagen(QStringLiteral("ayuda.png")));
-    imagen_ayuda->setScaledContents(true);
+    imagen_ayuda = new cuadro_icono(this, QStringLiteral("imagen_ayuda"), QStringLiteral("ayuda"));
     imagen_ayuda->hide();
     ayuda = boton_barra(this, QStringLiteral("ayuda"), QString());
     ayuda->setEnabled(false);
     ayuda->hide();
-    cambio = boton_barra(this, QStringLiteral("cambio"), QStringLiteral("menu.png"));
+    cambio = boton_barra(this, QStringLiteral("cambio"), QStringLiteral("menu"));
     cambio->hide();
     connect(salida, &QToolButton::clicked, this, &titulo_ventana::cerrar_pedido);
     connect(ayuda, &QToolButton::clicked, this, &titulo_ventana::al_ayuda);
@@ -103,8 +101,12 @@ void titulo_ventana::pon_muestra(bool valor) {
 }
 
 void titulo_ventana::pon_cerrar_visible(bool activo) {
-    const QPixmap p = imagen(QStringLiteral("cerrar.png"));
-    salida->setIcon(activo && !p.isNull() ? QIcon(p) : QIcon());
+    // Not drawn while inactive: no icon and no text mark.
+    if (activo)
+        pon_icono(salida, QStringLiteral("cerrar"));
+    else
+        salida->setIcon(QIcon());
+    salida->setText(activo && salida->icon().isNull() ? marca(QStringLiteral("cerrar")) : QString());
     salida->setStyleSheet(activo ? QStringLiteral("QToolButton { border: none; background: transparent; }"
                                                   "QToolButton:hover { background: white; }")
                                  : QStringLiteral("QToolButton { border: none; background: transparent; }"));
@@ -123,6 +125,7 @@ void titulo_ventana::coloca() {
     cambio->setGeometry(width() - 2 * lado, 0, lado, lado);
     imagen_ayuda->setGeometry(width() - 3 * lado, 0, lado, lado);
     ayuda->setGeometry(width() - 3 * lado, 0, lado, lado);
+    for (QToolButton* b : {salida, cambio}) b->setIconSize(QSize(lado - 10, lado - 10));
     salida->raise();
     cambio->raise();
     ayuda->raise();

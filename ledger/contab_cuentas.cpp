@@ -89,18 +89,18 @@ contab_cuentas::contab_cuentas(shell::contexto& ctx, abre_asiento asiento, QWidg
 
     auto* botones = new QHBoxLayout;
     importar = formkit::boton_comando(QStringLiteral("importar"), QStringLiteral("Importar"),
-                            QStringLiteral("Importar Plan Estandar"), QStringLiteral("importar.png"));
+                            QStringLiteral("Importar Plan Estandar"), QStringLiteral("importar"));
     nuevo = formkit::boton_comando(QStringLiteral("nuevo"), QStringLiteral("Nuevo"), QStringLiteral("Crear un nuevo registro"),
-                         QStringLiteral("nuevo.png"));
+                         QStringLiteral("nuevo"));
     editar = formkit::boton_comando(QStringLiteral("editar"), QStringLiteral("Editar"),
-                          QStringLiteral("Editar el registro seleccionado"), QStringLiteral("editar.png"));
+                          QStringLiteral("Editar el registro seleccionado"), QStringLiteral("editar"));
     borrar = formkit::boton_comando(QStringLiteral("borrar"), QStringLiteral("Borrar"),
-                          QStringLiteral("Eliminar los registros seleccionados"), QStringLiteral("borrar.png"));
+                          QStringLiteral("Eliminar los registros seleccionados"), QStringLiteral("borrar"));
     movimiento = formkit::boton_comando(QStringLiteral("movimiento"), QStringLiteral("Movimiento"),
                               QStringLiteral("Movimientos de los registros seleccionados"),
-                              QStringLiteral("movimiento.png"));
+                              QStringLiteral("movimiento"));
     duplicar = formkit::boton_comando(QStringLiteral("duplicar"), QStringLiteral("Duplicar"),
-                            QStringLiteral("Duplicar Plan Contable"), QStringLiteral("duplicar.png"));
+                            QStringLiteral("Duplicar Plan Contable"), QStringLiteral("duplicar"));
     for (auto* b : {importar, nuevo, editar, borrar, movimiento, duplicar}) botones->addWidget(b);
     botones->addStretch(1);
     capa->addLayout(botones);

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
@@ -13,6 +14,7 @@
 #include "core/datos/entorno.h"
 #include "core/rutinas/derechos.h"
 #include "formkit/ajustar_ventana.h"
+#include "formkit/iconos.h"
 #include "formkit/kit.h"
 #include "ledger/asientos_ventanas.h"
 #include "ledger/contab_asiento.h"
@@ -61,6 +63,26 @@ QLineEdit* solo_lectura(const QString& nombre) {
     return c;
 }
 
+// The picture and tooltip of each mark of the entry list.
+struct marca_lista {
+    QString dibujo;
+    QString consejo;
+};
+
+const marca_lista& marca_de(const QString& texto) {
+    static const QHash<QString, marca_lista> t{
+        {QStringLiteral("C"), {QStringLiteral("compra"), QStringLiteral("Compra")}},
+        {QStringLiteral("V"), {QStringLiteral("venta"), QStringLiteral("Venta")}},
+        {QStringLiteral("0"), {QStringLiteral("en_cero"), QString()}},
+        {QStringLiteral("\u2260"), {QStringLiteral("descuadrado"), QString()}},
+        {QStringLiteral("D"), {QStringLiteral("diferido"), QStringLiteral("Diferido")}},
+        {QStringLiteral("I"), {QStringLiteral("integrado"), QStringLiteral("Procede de la Integración")}},
+    };
+    static const marca_lista ninguna;
+    const auto i = t.find(texto);
+    return i == t.end() ? ninguna : *i;
+}
+
 QFrame* marco(QWidget* dentro, const QString& nombre) {
     auto* f = new QFrame;
     f->setObjectName(nombre);
@@ -74,7 +96,7 @@ QFrame* marco(QWidget* dentro, const QString& nombre) {
 // A menu command: it takes no focus, so a click inside the menu box does
 // not make the box lose it and close before the click lands.
 formkit::boton_cmd_img* boton_menu_cmd(const QString& nombre, const QString& corto, const QString& largo) {
-    auto* b = formkit::boton_comando(nombre, corto, largo, nombre + QStringLiteral(".png"), 88, 56);
+    auto* b = formkit::boton_comando(nombre, corto, largo, nombre.mid(2), 88, 56);
     b->Command1->setFocusPolicy(Qt::NoFocus);
     return b;
 }
@@ -110,14 +132,18 @@ QVariant rejilla_asientos::data(const QModelIndex& i, int rol) const {
         const aspecto_fila a = colorfilas(g_, f);
         if (rol == Qt::BackgroundRole) return formkit::color(a.color);
         if (rol == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+        const QString texto = i.column() == 3 ? a.tipo : i.column() == 4 ? a.saldo : i.column() == 5 ? a.estado : a.integra;
+        // The balance column names the state of every entry, balanced ones included.
         if (rol == Qt::ToolTipRole && i.column() == 4) return texto_estado(estado_de(f.t));
-        if (rol != Qt::DisplayRole) return {};
-        switch (i.column()) {
-        case 3: return a.tipo;
-        case 4: return a.saldo;
-        case 5: return a.estado;
-        default: return a.integra;
-        }
+        if (texto.isEmpty()) return {};
+        const marca_lista& m = marca_de(texto);
+        if (rol == Qt::ToolTipRole) return m.consejo;
+        // The mark itself is what a screen reader reads, and what shows without its icon.
+        if (rol == Qt::AccessibleTextRole) return texto;
+        const QIcon icono = formkit::icono(m.dibujo);
+        if (rol == Qt::DecorationRole) return icono.isNull() ? QVariant() : QVariant(icono);
+        if (rol == Qt::DisplayRole) return icono.isNull() ? texto : QString();
+        return {};
     }
     if (rol != Qt::DisplayRole) return {};
     switch (i.column()) {
@@ -204,7 +230,7 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
     // Menu button, search box, choice lists and period.
     auto* arriba = new QHBoxLayout;
     boton_menu = formkit::boton_comando(QStringLiteral("boton_menu"), QStringLiteral("Menú"),
-                                        QStringLiteral("Mostrar Menú"), QStringLiteral("menu.png"), 56, 56);
+                                        QStringLiteral("Mostrar Menú"), QStringLiteral("menu"), 56, 56);
     boton_menu->Command1->installEventFilter(this);
     arriba->addWidget(boton_menu, 0, Qt::AlignTop);
 
@@ -225,6 +251,7 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
     limpiar = new QToolButton;
     limpiar->setObjectName(QStringLiteral("limpiar"));
     limpiar->setText(QStringLiteral("X"));
+    formkit::pon_icono(limpiar, QStringLiteral("limpiar"));
     limpiar->setToolTip(QStringLiteral("Limpiar Valores de la Búsqueda"));
     for (QLineEdit* c : std::initializer_list<QLineEdit*>{dn, hn, df, hf}) c->setMaximumWidth(100);
     gb->addWidget(new QLabel(QStringLiteral("Rango de Asientos")), 0, 0);
@@ -263,7 +290,7 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
     combo_periodo = new QComboBox;
     combo_periodo->setObjectName(QStringLiteral("combo_periodo"));
     b_periodo = formkit::boton_comando(QStringLiteral("b_periodo"), QStringLiteral("…"), QString(),
-                                       QStringLiteral("periodo.png"), 30, 26);
+                                       QStringLiteral("periodo"), 30, 26);
     b_periodo->Command1->setToolTip(QStringLiteral("Fijar Periodo"));
     fp->addWidget(combo_periodo);
     fp->addWidget(b_periodo);
@@ -377,15 +404,15 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
     auto* toque = new QGroupBox(QStringLiteral("Toque un Registro para"));
     auto* ct = new QHBoxLayout(toque);
     b_agregar = formkit::boton_comando(QStringLiteral("b_agregar"), QStringLiteral("Agregar"), QString(),
-                                       QStringLiteral("nuevo.png"), 80, 56);
+                                       QStringLiteral("nuevo"), 80, 56);
     b_editar = formkit::boton_comando(QStringLiteral("b_editar"), QStringLiteral("Editar"), QString(),
-                                      QStringLiteral("editar.png"), 80, 56);
+                                      QStringLiteral("editar"), 80, 56);
     b_borrar = formkit::boton_comando(QStringLiteral("b_borrar"), QStringLiteral("Borrar"), QString(),
-                                      QStringLiteral("borrar.png"), 80, 56);
+                                      QStringLiteral("borrar"), 80, 56);
     for (auto* b : {b_agregar, b_editar, b_borrar}) ct->addWidget(b);
     abajo->addWidget(toque);
     b_orden = formkit::boton_comando(QStringLiteral("b_orden"), QStringLiteral("Orden"),
-                                     QStringLiteral("Mostrar Original"), QStringLiteral("orden.png"), 80, 56);
+                                     QStringLiteral("Mostrar Original"), QStringLiteral("orden"), 80, 56);
     abajo->addWidget(b_orden, 0, Qt::AlignBottom);
     auto* estatus = new QFrame;
     estatus->setObjectName(QStringLiteral("estatus"));

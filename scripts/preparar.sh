@@ -8,6 +8,7 @@ paquetes=(
   libsqlite3-dev libsodium-dev libgsf-1-dev libzip-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang poppler-utils
+  breeze-icon-theme libqt6svg6
 )
 
 faltan=()

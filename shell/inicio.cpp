@@ -11,6 +11,7 @@
 #include "core/inicio.h"
 #include "core/expr/utilidades.h"
 #include "core/rutinas/derechos.h"
+#include "formkit/iconos.h"
 #include "formkit/kit.h"
 #include "shell/busca_imagen.h"
 #include "shell/empresas.h"
@@ -87,6 +88,8 @@ inicio::inicio(contexto& ctx, QWidget* padre)
     for (int i = 0; i < 5; ++i) {
         auto* b = new QPushButton(QString::fromUtf8(leyendas[i]), menu);
         b->setObjectName(QStringLiteral("menu_") + QString::fromLatin1(nombres[i]));
+        b->setIcon(formkit::icono(QString::fromLatin1(nombres[i])));
+        b->setIconSize(QSize(24, 24));
         b->setFlat(true);
         b->setAutoFillBackground(true);
         b->setGeometry(0, 36, 300, 40);
@@ -97,7 +100,8 @@ inicio::inicio(contexto& ctx, QWidget* padre)
     empresas = new QPushButton(menu);
     empresas->setObjectName(QStringLiteral("empresas"));
     empresas->setToolTip(QStringLiteral("Empresas"));
-    empresas->setIcon(QIcon(formkit::imagen(QStringLiteral("empresas.png"))));
+    formkit::pon_icono(empresas, QStringLiteral("empresas"));
+    empresas->setIconSize(QSize(28, 28));
     empresas->installEventFilter(this);
     connect(empresas, &QPushButton::clicked, this, &inicio::abre_empresas);
     menualto = 36 + 5 * (entradas[0]->height() + 1) + 48;

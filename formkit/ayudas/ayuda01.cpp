@@ -6,6 +6,7 @@
 
 #include "core/rutinas/errores.h"
 #include "formkit/ayudas/contacto.h"
+#include "formkit/iconos.h"
 #include "formkit/kit.h"
 
 namespace formkit {
@@ -32,11 +33,11 @@ ayuda01::ayuda01(core::entorno& e, servicios_ventanas& srv, const QString& forma
     capa->addLayout(pie);
     soporte = new QToolButton(cuerpo());
     soporte->setObjectName(QStringLiteral("soporte"));
-    soporte->setIcon(QIcon(imagen(QStringLiteral("soporte.png"))));
+    soporte->setIcon(icono(QStringLiteral("soporte")));
     soporte->setToolTip(QStringLiteral("Centro de Soporte"));
     pie->addWidget(soporte);
     pie->addStretch(1);
-    aceptar = new QPushButton(QIcon(imagen(QStringLiteral("aceptar.png"))), QStringLiteral("Aceptar"), cuerpo());
+    aceptar = new QPushButton(icono(QStringLiteral("aceptar")), QStringLiteral("Aceptar"), cuerpo());
     aceptar->setObjectName(QStringLiteral("aceptar"));
     aceptar->setAutoDefault(false);
     pie->addWidget(aceptar);

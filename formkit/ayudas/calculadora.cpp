@@ -8,6 +8,7 @@
 
 #include "core/rutinas/errores.h"
 #include "formkit/ayudas/his_calculo.h"
+#include "formkit/iconos.h"
 #include "formkit/kit.h"
 
 namespace formkit {
@@ -109,7 +110,7 @@ calculadora::calculadora(core::entorno& e, servicios_ventanas& srv, QWidget* pad
 
     historial = new QToolButton(cuerpo());
     historial->setObjectName(QStringLiteral("historial"));
-    historial->setIcon(QIcon(imagen(QStringLiteral("historial.png"))));
+    pon_icono(historial, QStringLiteral("historial"));
     historial->setToolTip(QStringLiteral("Ver Historial de Calculos"));
     rejilla->addWidget(historial, 6, 3);
     connect(historial, &QToolButton::clicked, this,

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/rutinas/errores.h"
+#include "formkit/iconos.h"
 #include "formkit/kit.h"
 
 namespace formkit {
@@ -33,7 +34,7 @@ his_calculo::his_calculo(core::entorno& e, calculadora_modelo& modelo, servicios
 
     papelera = new QToolButton(cuerpo());
     papelera->setObjectName(QStringLiteral("papelera"));
-    papelera->setIcon(QIcon(imagen(QStringLiteral("papelera.png"))));
+    pon_icono(papelera, QStringLiteral("papelera"));
     papelera->setToolTip(QStringLiteral("Eliminar el histórico"));
     capa->addWidget(papelera, 0, Qt::AlignRight);
 

@@ -5,6 +5,7 @@
 
 #include "core/rutinas/derechos.h"
 #include "core/rutinas/errores.h"
+#include "formkit/iconos.h"
 #include "formkit/kit.h"
 
 namespace formkit {
@@ -66,8 +67,7 @@ menu_cambio::menu_cambio(core::entorno& e, servicios_ventanas& srv, QWidget* ori
         b->setObjectName(nombre.isEmpty() ? QStringLiteral("cerrar_todo") : nombre.toLower());
         b->setAutoDefault(false);
         // An open window shows the mark instead of its own picture.
-        b->setIcon(QIcon(imagen(en_ventanas(c_ventanas_, nombre) ? QStringLiteral("marca.png")
-                                                                 : nombre.toLower() + QStringLiteral(".png"))));
+        b->setIcon(icono(en_ventanas(c_ventanas_, nombre) ? QStringLiteral("marca") : nombre.toLower()));
         b->setProperty("abierta", en_ventanas(c_ventanas_, nombre));
         capa->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, nombre] {

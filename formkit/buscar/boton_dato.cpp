@@ -1,13 +1,14 @@
 #include "formkit/buscar/boton_dato.h"
 
+#include "formkit/iconos.h"
 #include "formkit/kit.h"
 
 namespace formkit {
 
-boton_dato::boton_dato(core::entorno& e, const QString& nombre, const QString& imagen, QWidget* padre)
+boton_dato::boton_dato(core::entorno& e, const QString& nombre, const QString& dibujo, QWidget* padre)
     : QFrame(padre), e_(e) {
     setObjectName(nombre);
-    Image1 = cuadro_imagen(this, QStringLiteral("Image1"), imagen);
+    Image1 = new cuadro_icono(this, QStringLiteral("Image1"), dibujo);
     Command1 = boton_transparente(this);
     connect(Command1, &QPushButton::clicked, this, &boton_dato::pulsa);
     resize(24, 24);

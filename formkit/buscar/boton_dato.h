@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "core/datos/entorno.h"
+#include "formkit/iconos.h"
 
 namespace formkit {
 
@@ -18,11 +19,11 @@ public:
     void pulsa();
     std::function<void()> otra_accion;
 
-    QLabel* Image1;
+    cuadro_icono* Image1;
     QPushButton* Command1;
 
 protected:
-    boton_dato(core::entorno& e, const QString& nombre, const QString& imagen, QWidget* padre);
+    boton_dato(core::entorno& e, const QString& nombre, const QString& dibujo, QWidget* padre);
     virtual void actua() = 0;
     void resizeEvent(QResizeEvent* e) override;
     core::entorno& e_;

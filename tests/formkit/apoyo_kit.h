@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "formkit/boton_cmd_img.h"
 #include "formkit/kit.h"
 
 namespace prueba {
@@ -54,6 +55,17 @@ inline void cuando_abra(const QString& nombre, std::function<void(QWidget*)> acc
         }
     });
     sondeo->start();
+}
+
+// Every picture button of a window shows its theme icon and, under the
+// pointer, its whole description.
+inline void botones_con_icono(const QWidget& v, qsizetype al_menos) {
+    const auto botones = v.findChildren<formkit::boton_cmd_img*>();
+    ASSERT_GE(botones.size(), al_menos);
+    for (const formkit::boton_cmd_img* b : botones) {
+        EXPECT_FALSE(b->Image1->icono_actual().isNull()) << qPrintable(b->objectName());
+        EXPECT_TRUE(b->descripcion_cabe()) << qPrintable(b->Command1->text());
+    }
 }
 
 }  // namespace prueba

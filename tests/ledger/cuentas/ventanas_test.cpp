@@ -9,6 +9,8 @@
 #include "ledger/contab_cuentas_detalle.h"
 #include "ledger/contab_cuentas_ficha.h"
 #include "tests/ledger/cuentas/apoyo_cuentas.h"
+#include "tests/apoyo/captura.h"
+#include "tests/formkit/apoyo_kit.h"
 #include "tests/apoyo/espera.h"
 
 namespace {
@@ -249,6 +251,14 @@ TEST(ventana_cuentas, movimientos_del_rango_marcado_y_editar_asiento) {
     });
     w.clic(w.v.movimiento);
     EXPECT_TRUE(vista);
+}
+
+// Every picture button shows its theme icon and its whole description.
+TEST(ventana_cuentas, botones_con_icono_y_descripcion_entera) {
+    banco b;
+    ventana_plan p(b);
+    prueba::botones_con_icono(p.v, 6);
+    prueba::captura(p.v, QStringLiteral("contab_cuentas"));
 }
 
 }  // namespace

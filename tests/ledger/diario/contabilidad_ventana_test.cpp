@@ -12,6 +12,8 @@
 #include "ledger/contab_compro.h"
 #include "ledger/contab_renglon.h"
 #include "ledger/contabilidad.h"
+#include "tests/apoyo/captura.h"
+#include "tests/formkit/apoyo_kit.h"
 #include "tests/apoyo/espera.h"
 #include "tests/ledger/cuentas/apoyo_cuentas.h"
 #include "tests/ledger/diario/apoyo_diario.h"
@@ -64,8 +66,9 @@ struct hub {
         QTRY_COMPARE(v.comandos->height(), v.alto_comandos);
         pulsa(boton);
     }
+    // The mark columns show icons: their mark is the text they carry for a screen reader.
     QString celda(int fila, int col) const {
-        return v.lista_asientos->model()->index(fila, col).data().toString();
+        return v.lista_asientos->model()->index(fila, col).data(col >= 3 ? Qt::AccessibleTextRole : Qt::DisplayRole).toString();
     }
     ledger::contabilidad v;
 };
@@ -379,7 +382,7 @@ TEST(hub, filtros_desde_la_ventana) {
     emit h.v.estatus_combo->activated(2);
     h.espera();
     EXPECT_EQ(h.lista(), QStringList{QStringLiteral("0000000003")});
-    EXPECT_EQ(h.v.lista_asientos->model()->index(0, 5).data().toString(), QStringLiteral("D"));
+    EXPECT_EQ(h.v.lista_asientos->model()->index(0, 5).data(Qt::AccessibleTextRole).toString(), QStringLiteral("D"));
     // The clear button empties the search fields, not the choice lists.
     QTest::mouseClick(h.v.limpiar, Qt::LeftButton);
     h.espera();
@@ -389,7 +392,7 @@ TEST(hub, filtros_desde_la_ventana) {
     emit h.v.estatus_combo->activated(0);
     h.espera();
     EXPECT_EQ(h.lista().size(), 5);
-    EXPECT_EQ(h.v.lista_asientos->model()->index(3, 3).data().toString(), QStringLiteral("C"));
+    EXPECT_EQ(h.v.lista_asientos->model()->index(3, 3).data(Qt::AccessibleTextRole).toString(), QStringLiteral("C"));
     prueba::escribe(h.v.df, QStringLiteral("04/01/2024"));
     QTest::keyClick(h.v.df, Qt::Key_Tab);
     h.espera();
@@ -483,6 +486,35 @@ TEST(hub, menu_y_sus_rechazos) {
         h.pulsa_menu(boton);
         EXPECT_TRUE(b.srv.vio(QStringLiteral("Seleccione un Periodo No Cerrado...")));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every picture button shows its theme icon and, under the pointer, its
+// whole description; the entry list's marks are icons with their tooltips.
+TEST(hub, botones_y_marcas_con_sus_iconos) {
+    banco b;
+    anio_2024(b);
+    pon_asiento(b, QStringLiteral("0000000001"), QDate(2024, 1, 2), false, true);
+    hub h(b);
+    prueba::botones_con_icono(h.v, 12);
+    EXPECT_FALSE(h.v.limpiar->icon().isNull());
+    const QModelIndex compra = h.v.lista_asientos->model()->index(0, 3);
+    EXPECT_EQ(compra.data(Qt::DecorationRole).value<QIcon>().isNull(), false);
+    EXPECT_EQ(compra.data(Qt::ToolTipRole).toString(), QStringLiteral("Compra"));
+    EXPECT_TRUE(compra.data(Qt::DisplayRole).toString().isEmpty());  // the icon, not a letter
+    const QModelIndex diferido = h.v.lista_asientos->model()->index(0, 5);
+    EXPECT_FALSE(diferido.data(Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_EQ(diferido.data(Qt::ToolTipRole).toString(), QStringLiteral("Diferido"));
+    EXPECT_FALSE(h.v.lista_asientos->model()->index(0, 6).data(Qt::DecorationRole).isValid());  // not integrated
+    prueba::captura(h.v, QStringLiteral("contabilidad"));
+    QTest::mouseClick(h.v.boton_menu->Command1, Qt::LeftButton);
+    QTRY_COMPARE(h.v.comandos->height(), h.v.alto_comandos);
+    QEvent entra(QEvent::Enter);
+    QApplication::sendEvent(h.v.b_crear->Command1, &entra);
+    prueba::captura(h.v, QStringLiteral("contabilidad_menu"));
 }
 
 }  // namespace
