@@ -8,6 +8,7 @@
 
 #include "shell/busca_imagen.h"
 #include "shell/fondo.h"
+#include "shell/inicio.h"
 #include "shell/pantalla.h"
 #include "shell/seguridad.h"
 #include "tests/apoyo/captura.h"
@@ -74,6 +75,22 @@ TEST(dibujos, el_reloj_de_la_entrada_no_se_monta_sobre_la_fecha) {
     EXPECT_LE(r->lafecha->geometry().bottom(), r->contentsRect().bottom());
     EXPECT_FALSE(v.cuenta->Image1->pixmap().isNull());
     prueba::captura(v, QStringLiteral("seguridad"));
+}
+
+// The main window's menu entries and its company button carry their icons,
+// its title bar its window buttons, and it shows the default background.
+TEST(dibujos, la_ventana_principal_con_sus_iconos_y_su_fondo) {
+    banco b;
+    copia_fondos(b.inst.carpeta());
+    shell::inicio v(b.ctx);
+    v.resize(1024, 700);
+    v.show();
+    QApplication::processEvents();
+    for (const QPushButton* e : v.entradas) EXPECT_FALSE(e->icon().isNull()) << qPrintable(e->objectName());
+    EXPECT_FALSE(v.empresas->icon().isNull());
+    EXPECT_FALSE(v.fondo->pixmap().isNull());
+    QTest::qWait(300);
+    prueba::captura(v, QStringLiteral("inicio"));
 }
 
 }  // namespace
