@@ -3,8 +3,10 @@
 // shows the digit pictures drawn at build time.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QTest>
 
+#include "formkit/backtime.h"
 #include "formkit/boton_cmd_img.h"
 #include "formkit/boton_duda.h"
 #include "formkit/boton_fecha.h"
@@ -13,6 +15,7 @@
 #include "formkit/fechahora.h"
 #include "formkit/iconos.h"
 #include "formkit/kit.h"
+#include "formkit/progreso.h"
 #include "formkit/titulo.h"
 #include "formkit/titulo_ventana.h"
 #include "formkit/ventana.h"
@@ -135,6 +138,37 @@ TEST(iconos, el_reloj_muestra_las_cifras_dibujadas) {
     EXPECT_EQ(cambiadas, 5);
     r.show();
     prueba::captura(r, QStringLiteral("reloj"));
+}
+
+// The switch's track and knobs, the count-down strip and the progress
+// ball show the pictures drawn at build time.
+TEST(iconos, interruptor_tira_y_bola_con_sus_dibujos) {
+    prueba::kit_prueba kit;
+    kit->carpetas_recursos = {QStringLiteral(TARVO_DIBUJOS "/recursos")};
+    QWidget v;
+    auto* caja = new QCheckBox(&v);
+    caja->setObjectName(QStringLiteral("Check1"));
+    caja->hide();
+    auto* si_no = new formkit::boton_si_no(&v, QStringLiteral("Check1"));
+    si_no->setGeometry(10, 10, 80, 30);
+    auto* tira = new formkit::backtime(&v);
+    tira->setGeometry(10, 50, 200, 8);
+    auto* barra = new formkit::progreso(&v);
+    barra->setGeometry(10, 70, 200, 24);
+    v.resize(220, 100);
+    v.show();
+    EXPECT_FALSE(si_no->fondo->pixmap().isNull());
+    EXPECT_FALSE(si_no->elno->pixmap().isNull());
+    EXPECT_FALSE(si_no->elsi->pixmap().isNull());
+    EXPECT_FALSE(tira->Image1->pixmap().isNull());
+    EXPECT_FALSE(barra->bola->pixmap().isNull());
+    barra->pon_valor(40);
+    tira->pon_eltiempo(30);
+    prueba::captura(v, QStringLiteral("interruptor_tira_bola"));
+    caja->setChecked(true);
+    si_no->refresca();
+    EXPECT_TRUE(si_no->elsi->isVisible());
+    prueba::captura(v, QStringLiteral("interruptor_si"));
 }
 
 }  // namespace
