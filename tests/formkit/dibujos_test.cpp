@@ -47,6 +47,8 @@ TEST(iconos, sin_icono_queda_la_marca_de_texto) {
 }
 
 TEST(iconos, los_controles_del_kit_llevan_su_icono) {
+    prueba::kit_prueba kit;
+    kit->carpetas_recursos = {QStringLiteral(TARVO_DIBUJOS "/recursos")};
     formkit::ventana v(QStringLiteral("ficha"), QStringLiteral("Ficha de Prueba"), QStringLiteral("sin-ayuda"),
                        formkit::clase_barra::fondo);
     auto* guardar = new formkit::boton_guardar(v.cuerpo());
@@ -59,6 +61,7 @@ TEST(iconos, los_controles_del_kit_llevan_su_icono) {
     v.show();
     auto* barra = static_cast<formkit::titulo_ventana*>(v.barra());
     EXPECT_FALSE(barra->salida->icon().isNull());
+    EXPECT_FALSE(static_cast<formkit::titulo_ventana_fondo*>(barra)->fondo->pixmap().isNull());
     EXPECT_TRUE(barra->salida->text().isEmpty());
     EXPECT_EQ(guardar->Command1->text(), QStringLiteral("Guardar"));
     EXPECT_FALSE(guardar->Command1->icon().isNull());
