@@ -26,6 +26,7 @@
 #include <algorithm>
 
 #include "core/base/globales.h"
+#include "formkit/boton_cmd_img.h"
 #include "formkit/kit.h"
 
 namespace prueba {
@@ -66,17 +67,20 @@ bool dentro_de_control(const QWidget* w, const QWidget* ventana) {
     return false;
 }
 
-bool omitido(const QWidget* w, const QWidget* ventana, const QStringList& omitir) {
-    for (const QWidget* p = w; p && p != ventana; p = p->parentWidget())
-        if (!p->objectName().isEmpty() && omitir.contains(p->objectName())) return true;
-    return false;
+bool omitido(const QWidget* w, const QWidget* ventana, const revision& r) {
+    bool dentro = r.dentro.isEmpty();
+    for (const QWidget* p = w; p && p != ventana; p = p->parentWidget()) {
+        if (!p->objectName().isEmpty() && r.omitir.contains(p->objectName())) return true;
+        if (p != w && p->objectName() == r.dentro) dentro = true;
+    }
+    return !dentro;
 }
 
 std::vector<QWidget*> controles(QWidget& ventana, const revision& r) {
     std::vector<QWidget*> v;
     for (QWidget* w : ventana.findChildren<QWidget*>()) {
         if (!es_control(w) || oculta_a_proposito(w, &ventana) || dentro_de_control(w, &ventana) ||
-            omitido(w, &ventana, r.omitir))
+            omitido(w, &ventana, r))
             continue;
         v.push_back(w);
     }
@@ -122,9 +126,6 @@ QString sin_atajos(QString t) {
 }
 
 leyenda leyenda_de(QWidget* w) {
-    // A picture button's description, drawn under the pointer, is fitted
-    // by the button itself.
-    if (w->parentWidget() && w->parentWidget()->inherits("formkit::boton_cmd_img")) return {};
     QStyle* s = w->style();
     if (auto* b = qobject_cast<QPushButton*>(w)) {
         QStyleOptionButton o;
@@ -161,6 +162,15 @@ leyenda leyenda_de(QWidget* w) {
 }
 
 QString falta_de_leyenda(const QWidget* w, const leyenda& l) {
+    // A picture button draws its description under the pointer, word-wrapped
+    // in the largest letter that fits: it says whether one does.
+    if (auto* b = qobject_cast<const formkit::boton_cmd_img*>(w->parentWidget()); b && w == b->Command1) {
+        if (b->Command1->text().isEmpty() || b->descripcion_cabe()) return {};
+        return QStringLiteral("%1: su descripción \"%2\" no cabe en %3x%4")
+            .arg(nombre_de(w), b->Command1->text())
+            .arg(w->width())
+            .arg(w->height());
+    }
     if (l.texto.trimmed().isEmpty()) return {};
     const QSize texto = w->fontMetrics().size(0, l.texto);
     if (texto.width() <= l.sitio.width() && texto.height() <= l.sitio.height() + 2) return {};
@@ -384,7 +394,7 @@ QStringList faltas(QWidget& ventana, const revision& r) {
         if (auto* v = qobject_cast<QAbstractItemView*>(w)) f << faltas_de_titulos(v);
     }
     for (QLabel* l : ventana.findChildren<QLabel*>()) {
-        if (oculta_a_proposito(l, &ventana) || omitido(l, &ventana, r.omitir) || dentro_de_control(l, &ventana))
+        if (oculta_a_proposito(l, &ventana) || omitido(l, &ventana, r) || dentro_de_control(l, &ventana))
             continue;
         if (const QString t = falta_de_etiqueta(l); !t.isEmpty()) f << t;
     }

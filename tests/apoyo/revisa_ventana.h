@@ -32,6 +32,9 @@ struct revision {
     QStringList omitir{};
     // Controls Tab need not reach (reached by the mouse or a key of their own).
     QStringList sin_tab{};
+    // When given, only what lies inside this widget is checked (a menu
+    // shown over the window, which covers what is under it on purpose).
+    QString dentro{};
 };
 
 // The main window at its restored size: windows over it are fitted to it.

@@ -45,10 +45,8 @@ TEST(controles, ventanas_del_sistema) {
          {.orden = {"clave", "nombre", "Command1"}}},
         {"usuario_ventanas", [](banco& b) { return std::make_unique<shell::usuario_ventanas>(b.ctx, QString()); }, {}},
         {"salida2", [](banco& b) { return std::make_unique<shell::salida2>(b.ctx); }, {}},
-        // TODO: the clock's date line does not fit its box yet; check it
-        // too once the clock lays its two lines out.
         {"seguridad", [](banco& b) { return std::make_unique<shell::seguridad>(b.ctx); },
-         {.orden = {"usuario", "clave", "confirmar"}, .omitir = {"lafecha"}}},
+         {.orden = {"usuario", "clave", "confirmar"}}},
     });
 }
 

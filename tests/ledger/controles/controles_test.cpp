@@ -3,6 +3,9 @@
 // restored size, where the larger windows are fitted.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+
 #include "ledger/contab_asiento.h"
 #include "ledger/contab_compro.h"
 #include "ledger/contab_cuentas.h"
@@ -13,6 +16,7 @@
 #include "ledger/contabilidad.h"
 #include "ledger/listin.h"
 #include "ledger/listin_ficha.h"
+#include "tests/apoyo/espera.h"
 #include "tests/apoyo/revisa_ventana.h"
 #include "tests/ledger/cierres/apoyo_cierres.h"
 #include "tests/ledger/cuentas/apoyo_cuentas.h"
@@ -79,6 +83,26 @@ TEST(controles, ventanas_de_contabilidad) {
          },
          {.orden = {"rif", "nombre", "contacto", "telefonos", "direccion", "Command1"}}},
     }, con_cuenta_en_2024);
+}
+
+// With the slide-down menu shown, its commands are in sight and whole,
+// and the menu button's description reads "Ocultar Menú" whole under the
+// pointer.
+TEST(controles, menu_del_diario) {
+    banco b;
+    con_cuenta_en_2024(b);
+    ledger::contabilidad v(b.ctx);
+    v.show();
+    QTRY_VERIFY(!v.ocupada());
+    QTest::mouseClick(v.boton_menu->Command1, Qt::LeftButton);
+    QTRY_COMPARE(v.comandos->height(), v.alto_comandos);
+    EXPECT_EQ(v.boton_menu->Command1->text(), QStringLiteral("Ocultar Menú"));
+    EXPECT_TRUE(v.boton_menu->descripcion_cabe());
+    QEvent entra(QEvent::Enter);
+    QApplication::sendEvent(v.boton_menu->Command1, &entra);
+    v.grab().save(QStringLiteral("/tmp/revision-contabilidad-menu.png"));
+    v.boton_menu->grab().save(QStringLiteral("/tmp/revision-boton_menu.png"));
+    for (const QString& f : prueba::faltas(v, {.dentro = v.comandos->objectName()})) ADD_FAILURE() << f.toStdString();
 }
 
 }  // namespace
