@@ -35,16 +35,17 @@ int main(int argc, char** argv) {
     };
     formkit::config().abrir_contacto = [&e] { formkit::abre_contacto(e.inst); };
     e.al_salir_total = [] { QCoreApplication::exit(0); };
+    shell::contexto ctx{e, srv, {}, 0};
+    // The error box's Cancel, from the start-up on.
+    e.al_salida = [&ctx] { shell::salida(ctx); };
 
     // A second instance ends quietly.
     bool siguio = false;
     core::guarda(e, QStringLiteral("arrancar"), [&] { siguio = core::arrancar(e, QDir::currentPath()); });
     if (!siguio) return 0;
 
-    shell::contexto ctx{e, srv, {}, 0};
     ctx.hubs.contabilidad = [&ctx](QWidget* padre) { ledger::abre_contabilidad(ctx, padre); };
     ctx.hubs.calculadora = [&e, &srv](QWidget*) { formkit::abre_calculadora(e, srv); };
-    e.al_salida = [&ctx] { shell::abre_salida(ctx, QApplication::activeWindow()); };
     shell::arranca(ctx);
     const int rc = app.exec();
     e.datos.cerrar_todo();

@@ -128,4 +128,12 @@ void salida_total(entorno& e) {
     if (e.al_salir_total) e.al_salir_total();
 }
 
+bool salida_sistema(entorno& e) {
+    if (!e.g.swsalida && e.srv.pregunta(QStringLiteral(" ** AVISO **"), QStringLiteral("DESEA SALIR DEL SISTEMA?"),
+                                        botones::si_no, icono::pregunta, respuesta::no) != respuesta::si)
+        return false;
+    salida_total(e);
+    return true;
+}
+
 }  // namespace core

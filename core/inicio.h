@@ -26,4 +26,8 @@ QString f_regempresa(const valor& n);
 // Ends the program at once, without a word: closes every table.
 void salida_total(entorno& e);
 
+// Ends the program, asking first unless swsalida is set; false when the
+// user declines and the program goes on.
+bool salida_sistema(entorno& e);
+
 }  // namespace core

@@ -41,6 +41,7 @@ bool es_amplio(const QString& m) { return m.contains(clave_mensaje) && core::f_s
 ventana_mensaje::ventana_mensaje(const QString& nombre, const datos_mensaje& d, double segundos, bool amplio,
                                  QWidget* padre)
     : ventana(nombre, d.titulo, QStringLiteral("sin-ayuda"), clase_barra::normal, padre), datos_(d), amplio_(amplio) {
+    vigila_salida = false;
     setWindowFlag(Qt::WindowStaysOnTopHint);
     pon_resultado(1);
     if (!d.conboton) barra()->pon_color(color(constantes().cc_azul), color(constantes().cc_blanco));

@@ -11,6 +11,7 @@ namespace formkit {
 mensaje01::mensaje01(const QString& aviso, QWidget* padre)
     : ventana(QStringLiteral("mensaje01"), QStringLiteral("Aviso del Sistema - Leer atentamente"),
               QStringLiteral("sin-ayuda"), clase_barra::normal, padre) {
+    vigila_salida = false;
     setWindowFlag(Qt::WindowStaysOnTopHint);
     texto = new QPlainTextEdit(cuerpo());
     texto->setObjectName(QStringLiteral("texto"));

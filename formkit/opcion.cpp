@@ -14,6 +14,7 @@ opcion::opcion(const QString& texto, const QString& leyenda, acciones elmacro, c
     : ventana(QStringLiteral("opcion"), QStringLiteral("<ESC>=Cancela, indique si..."), QStringLiteral("sin-ayuda"),
               clase_barra::normal, padre),
       elmacro_(std::move(elmacro)), db_(db), srv_(srv) {
+    vigila_salida = false;
     setWindowFlag(Qt::WindowStaysOnTopHint);
     pon_resultado(0);
     area_ = new QWidget(cuerpo());

@@ -3,7 +3,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include "formkit/kit.h"
 
 namespace formkit {
 
@@ -44,9 +47,12 @@ void ventana::pon_leyenda(const QString& leyenda) {
     barra_->pon_leyenda(leyenda);
 }
 
+bool ventana::debe_salir() const { return vigila_salida && config().g && config().g->swsalida; }
+
 void ventana::hija(const std::function<void()>& abrir) {
     al_perder_foco();
     abrir();
+    if (debe_salir()) salida = true;
     al_ganar_foco();
 }
 
@@ -102,6 +108,13 @@ void ventana::showEvent(QShowEvent* e) {
     const QWidget* sobre = parentWidget() ? parentWidget()->window() : nullptr;
     const QRect marco = sobre ? sobre->geometry() : (screen() ? screen()->availableGeometry() : QRect());
     if (marco.isValid()) move(marco.center() - rect().center());
+    if (debe_salir()) {
+        // Opened while the program must end: closes at once, from the event
+        // loop, since a dialog closed inside its own show never leaves exec().
+        salida = true;
+        QTimer::singleShot(0, this, [this] { cierra(); });
+        return;
+    }
     al_ganar_foco();
 }
 

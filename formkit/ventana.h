@@ -27,6 +27,11 @@ public:
     double accion = 0;     // result of the last child; non-zero reloads
     std::int64_t registro = 0;  // row id to re-select after a reload
     QString elfoco;        // control that takes the focus next
+    // Whether the window closes itself when it finds swsalida set (the
+    // program must end) at its opening or back from a child. The boxes of
+    // the way out (messages, notices, confirmations, the exit
+    // confirmation) do not: they are what the user answers on that way.
+    bool vigila_salida = true;
 
     titulo_ventana* barra() const { return barra_; }
     QWidget* cuerpo() const { return cuerpo_; }
@@ -37,6 +42,7 @@ public:
     // Opens a child (a card, a message, a confirmation) through abrir, which
     // stores its result in accion, mensaje or salida; then runs the
     // activation and focus-gain steps. Activation events are not relied on.
+    // A watching window back from a child with swsalida set closes.
     void hija(const std::function<void()>& abrir);
 
     // The activation and focus-gain steps: close when salida, else the
@@ -69,6 +75,7 @@ protected:
     void reject() override;
 
 private:
+    bool debe_salir() const;
     titulo_ventana* barra_;
     QScrollArea* area_;
     QWidget* cuerpo_;

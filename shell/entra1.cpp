@@ -1,5 +1,6 @@
 #include "shell/entra1.h"
 
+#include <QApplication>
 #include <QFileInfo>
 
 #include "core/inicio.h"
@@ -51,6 +52,16 @@ void entra1::colorea() {
 void entra1::etapa() {
     core::globales& g = ctx_.e.g;
     const int n = static_cast<int>(g.la_etapa);
+    // The program must end (the error box's Cancel during the start-up):
+    // no further stage opens, and between two stages the welcome window
+    // closes, and so ends it, once no box over the stages waits for the
+    // user. The login, while open, answers swsalida itself.
+    if (g.swsalida && n != 0) {
+        if (!sin_cajas()) return;
+        reloj_etapa->stop();
+        accept();
+        return;
+    }
     if (n == 1) {
         g.c_automatico = QFileInfo::exists(ctx_.e.datos.carpeta_programa() + QStringLiteral("kwauto.kwk"));
         texto->hide();
@@ -67,21 +78,40 @@ void entra1::etapa() {
     }
 }
 
+bool entra1::sin_cajas() const {
+    QWidget* frente = QApplication::activeModalWidget();
+    return !frente || frente == this || qobject_cast<entra2*>(frente) || qobject_cast<seguridad*>(frente);
+}
+
 void arranca(contexto& ctx) {
+    // Every way out of the stages: without a question, swsalida being set.
+    auto termina = [&ctx] {
+        ctx.e.g.swsalida = true;
+        core::salida_sistema(ctx.e);
+    };
+    if (ctx.e.g.swsalida) {
+        // Cancelled in the error box while the program started: it ends
+        // from the event loop, which is about to run.
+        QTimer::singleShot(0, [termina] { termina(); });
+        return;
+    }
     auto* splash = new entra0(ctx);
     splash->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(splash, &QDialog::finished, [&ctx] {
+    QObject::connect(splash, &QDialog::finished, [&ctx, termina] {
+        if (ctx.e.g.swsalida) {
+            termina();
+            return;
+        }
         auto* bienvenida = new entra1(ctx);
         bienvenida->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(bienvenida, &QDialog::finished, [&ctx] {
+        QObject::connect(bienvenida, &QDialog::finished, [&ctx, termina] {
             if (static_cast<int>(ctx.e.g.la_etapa) == 4) {
                 auto* principal = new inicio(ctx);
                 principal->setAttribute(Qt::WA_DeleteOnClose);
                 principal->showMaximized();
                 return;
             }
-            ctx.e.g.swsalida = true;
-            core::salida_total(ctx.e);
+            termina();
         });
         bienvenida->showFullScreen();
     });

@@ -24,11 +24,14 @@ public:
 private:
     void colorea();
     void etapa();
+    // No box or confirmation is open over the stages.
+    bool sin_cajas() const;
     contexto& ctx_;
 };
 
 // The chain from the splash to the main window. Every ending but a
-// sign-in ends the program without a question (salida_total).
+// sign-in sets swsalida and ends the program through salida_sistema,
+// which then asks nothing.
 void arranca(contexto& ctx);
 
 }  // namespace shell

@@ -3,7 +3,9 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include "formkit/caja_mensaje.h"
 #include "formkit/kit.h"
+#include "shell/inicio.h"
 
 namespace shell {
 
@@ -11,6 +13,7 @@ salida2::salida2(contexto& ctx, QWidget* padre)
     : ventana(QStringLiteral("salida2"), QStringLiteral("Salida del Sistema"), QStringLiteral("sin-ayuda"),
               formkit::clase_barra::normal, padre),
       ctx_(ctx) {
+    vigila_salida = false;  // it is the way out
     setWindowFlag(Qt::WindowStaysOnTopHint);
     pregunta = new QLabel(ctx.e.g.swsalida ? QStringLiteral("Debe salir del Sistema!!") : QStringLiteral("Desea salir?"),
                           cuerpo());
@@ -76,6 +79,21 @@ void salida2::keyPressEvent(QKeyEvent* e) {
 void abre_salida(contexto& ctx, QWidget* padre) {
     salida2 v(ctx, padre);
     v.exec();
+}
+
+void salida(contexto& ctx) {
+    // Opened as a child of the window in front, so that window runs its
+    // focus-gain steps afterwards: it finds swsalida (or swsalir) there.
+    QWidget* frente = formkit::ventana_al_frente();
+    if (auto* v = qobject_cast<formkit::ventana*>(frente)) {
+        v->hija([&] { abre_salida(ctx, v); });
+        return;
+    }
+    if (auto* p = qobject_cast<inicio*>(frente)) {
+        p->hija([&] { abre_salida(ctx, p); });
+        return;
+    }
+    abre_salida(ctx, frente);
 }
 
 }  // namespace shell

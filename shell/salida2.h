@@ -35,8 +35,12 @@ private:
     contexto& ctx_;
 };
 
-// Opens the confirmation over padre and returns when it closes: what the
-// error box's Cancel calls (entorno::al_salida).
+// Opens the confirmation over padre and returns when it closes.
 void abre_salida(contexto& ctx, QWidget* padre);
+
+// salida: the confirmation over the window in front, which then takes the
+// focus back as from any child; what the error box's Cancel calls
+// (entorno::al_salida).
+void salida(contexto& ctx);
 
 }  // namespace shell

@@ -200,3 +200,45 @@ TEST_F(estacion, sin_volver_a_local_termina) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(inicio, salida_sistema_pregunta_salvo_con_swsalida) {
+    struct caso {
+        const char* nombre;
+        bool swsalida;
+        core::respuesta respuesta;
+        bool pregunta;
+        bool termina;
+    };
+    const caso casos[] = {
+        {"con swsalida: sin pregunta", true, core::respuesta::no, false, true},
+        {"Si termina", false, core::respuesta::si, true, true},
+        {"No sigue", false, core::respuesta::no, true, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        prueba::instalacion_prueba ins;
+        core::servicios_guion srv;
+        auto e = ins.arrancar(srv);
+        bool cerrado = false;
+        e->al_salir_total = [&] { cerrado = true; };
+        ASSERT_TRUE(e->datos.abrir(QStringLiteral("periodo")));
+        e->g.swsalida = c.swsalida;
+        srv.limpiar();
+        srv.responder(c.respuesta);
+        EXPECT_EQ(core::salida_sistema(*e), c.termina);
+        EXPECT_EQ(cerrado, c.termina);
+        EXPECT_EQ(e->salida_pedida, c.termina);
+        // Ending closes every table.
+        EXPECT_EQ(e->datos.alias(QStringLiteral("periodo")) != nullptr, !c.termina);
+        ASSERT_EQ(srv.vistos().size(), c.pregunta ? 1u : 0u);
+        if (c.pregunta) {
+            EXPECT_TRUE(srv.vistos()[0].fue_pregunta);
+            EXPECT_EQ(srv.vistos()[0].titulo, QStringLiteral(" ** AVISO **"));
+            EXPECT_EQ(srv.vistos()[0].texto, QStringLiteral("DESEA SALIR DEL SISTEMA?"));
+        }
+    }
+}
+
+}  // namespace

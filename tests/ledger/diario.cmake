@@ -9,5 +9,6 @@ tarvo_prueba(prueba_diario
   diario/contabilidad_test.cpp
   diario/contabilidad_ventana_test.cpp
   diario/fechas_ventana_test.cpp
+  diario/salida_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/shell/main_prueba.cpp
   LIBS ledger apoyo_ventanas Qt6::Test)
