@@ -41,6 +41,12 @@ titulo::titulo(QWidget* ventana, core::servicios* srv) : QFrame(ventana), srv_(s
     Image3 = boton(this, "Image3", QStringLiteral("maximizar"));
     Image2 = boton(this, "Image2", QStringLiteral("restaurar"));
     Image1 = boton(this, "Image1", QStringLiteral("minimizar"));
+    // Picture-only buttons: what a screen reader says for each.
+    Image5->setAccessibleName(Image5->toolTip());
+    Image4->setAccessibleName(QStringLiteral("Cerrar"));
+    Image3->setAccessibleName(QStringLiteral("Maximizar"));
+    Image2->setAccessibleName(QStringLiteral("Restaurar"));
+    Image1->setAccessibleName(QStringLiteral("Minimizar"));
     connect(Image4, &QToolButton::clicked, this, &titulo::cerrar_pedido);
     connect(Image3, &QToolButton::clicked, this, [this] { window()->showMaximized(); });
     connect(Image2, &QToolButton::clicked, this, [this] {

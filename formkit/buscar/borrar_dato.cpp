@@ -8,7 +8,9 @@
 namespace formkit {
 
 borrar_dato::borrar_dato(core::entorno& e, QWidget* padre)
-    : boton_dato(e, QStringLiteral("borrar_dato"), QStringLiteral("borrar"), padre) {}
+    : boton_dato(e, QStringLiteral("borrar_dato"), QStringLiteral("borrar"), padre) {
+    Command1->setAccessibleName(QStringLiteral("Borrar"));  // a picture-only button
+}
 
 void borrar_dato::actua() {
     // The current row as the expressions see it: a table at its end, or

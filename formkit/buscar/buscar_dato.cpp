@@ -8,7 +8,9 @@
 namespace formkit {
 
 buscar_dato::buscar_dato(core::entorno& e, QWidget* padre)
-    : boton_dato(e, QStringLiteral("buscar_dato"), QStringLiteral("nuevo"), padre) {}
+    : boton_dato(e, QStringLiteral("buscar_dato"), QStringLiteral("nuevo"), padre) {
+    Command1->setAccessibleName(QStringLiteral("Buscar"));  // a picture-only button
+}
 
 QString buscar_dato::etiqueta() const {
     // Values go in as they are; none may hold a closing bracket.
