@@ -26,10 +26,11 @@ bool ya_abierta(entorno& e, const QString& producto) {
     const QString titulo = titulo_testigo(producto);
     if (titulo.isEmpty()) return true;
     if (e.testigo) return true;  // this process already holds the marker
-    auto testigo = std::make_unique<QLockFile>(e.datos.carpeta_programa() + QStringLiteral("_Testigo_") + titulo +
-                                               QStringLiteral(".lck"));
-    testigo->setStaleLockTime(0);
-    if (!testigo->tryLock(0)) return true;
+    // An OS lock dies with its process: a marker left by a killed run, empty
+    // or not, is simply taken over.
+    auto testigo = std::make_unique<cerrojo_carpeta>(e.datos.carpeta_programa() + QStringLiteral("_Testigo_") +
+                                                     titulo + QStringLiteral(".lck"));
+    if (testigo->abierto() && !testigo->exclusivo()) return true;
     e.testigo = std::move(testigo);
     return false;
 }

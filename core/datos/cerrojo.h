@@ -17,6 +17,7 @@ public:
     bool exclusivo();   // without waiting; keeps the shared lock on failure when it can
     void suelta_exclusivo();
     bool es_exclusivo() const { return estado_ == 2; }
+    bool abierto() const { return fd_ >= 0; }
 
 private:
     int fd_ = -1;

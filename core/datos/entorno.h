@@ -2,7 +2,6 @@
 // One running program: its globals, its data store, its installation
 // settings and the services that talk to the user. Tests make one each.
 #include <QDate>
-#include <QLockFile>
 #include <functional>
 #include <memory>
 
@@ -10,6 +9,7 @@
 #include "core/base/instalacion.h"
 #include "core/base/servicios.h"
 #include "core/datos/almacen.h"
+#include "core/datos/cerrojo.h"
 
 namespace core {
 
@@ -35,7 +35,8 @@ struct entorno {
     // shell sets it, the error box's Cancel calls it.
     std::function<void()> al_salida;
 
-    std::unique_ptr<QLockFile> testigo;  // single-instance marker
+    // Single-instance marker: it counts only while this process holds its OS lock.
+    std::unique_ptr<cerrojo_carpeta> testigo;
 };
 
 }  // namespace core

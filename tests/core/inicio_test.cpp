@@ -2,8 +2,13 @@
 // default period, the single-instance guard and the station cases.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
+#include <csignal>
 
 #include "core/inicio.h"
 #include "tests/apoyo/instalacion_prueba.h"
@@ -105,6 +110,64 @@ TEST(inicio, una_sola_instancia) {
     bool tercera = false;
     auto e3 = ins.arrancar(srv3, &tercera);
     EXPECT_TRUE(tercera);
+}
+
+// A marker that no live process holds is taken over, whatever it holds:
+// left empty by a run killed at once, or naming a process that is alive.
+TEST(inicio, testigo_abandonado_no_impide_arrancar) {
+    const QByteArray contenidos[] = {
+        QByteArray(),
+        QByteArray::number(getpid()) + "\nprueba_inicio\n" + QSysInfo::machineHostName().toUtf8() + "\n",
+        QByteArray("basura"),
+    };
+    for (const QByteArray& c : contenidos) {
+        SCOPED_TRACE(c.toStdString());
+        prueba::instalacion_prueba ins;
+        ins.escribir(QStringLiteral("_Testigo_TARVO.lck"), c);
+        core::servicios_guion srv;
+        bool siguio = false;
+        auto e = ins.arrancar(srv, &siguio);
+        EXPECT_TRUE(siguio);
+        EXPECT_EQ(e->g.zempresa, QStringLiteral("EMPRESA DE DEMOSTRACION"));
+    }
+}
+
+// Another process really running keeps a second one out, quietly; once it
+// is killed, the next start goes on.
+TEST(inicio, otra_instancia_viva_y_luego_muerta) {
+    prueba::instalacion_prueba ins;
+    int listo[2];
+    ASSERT_EQ(pipe(listo), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(listo[0]);
+        core::servicios_guion srv;
+        bool siguio = false;
+        auto e = ins.arrancar(srv, &siguio);
+        const char c = siguio ? 1 : 0;
+        (void)!write(listo[1], &c, 1);
+        for (;;) pause();
+    }
+    close(listo[1]);
+    char c = 0;
+    ASSERT_EQ(read(listo[0], &c, 1), 1);
+    close(listo[0]);
+    ASSERT_EQ(c, 1);
+    {
+        core::servicios_guion srv;
+        bool siguio = true;
+        auto e = ins.arrancar(srv, &siguio);
+        EXPECT_FALSE(siguio);
+        EXPECT_TRUE(srv.vistos().empty());
+    }
+    kill(pid, SIGKILL);
+    int st = 0;
+    waitpid(pid, &st, 0);
+    ASSERT_TRUE(QFileInfo::exists(ins.carpeta() + QStringLiteral("_Testigo_TARVO.lck")));
+    core::servicios_guion srv;
+    bool siguio = false;
+    auto e = ins.arrancar(srv, &siguio);
+    EXPECT_TRUE(siguio);
 }
 
 TEST(inicio, empresa_de_tres_cifras) {
