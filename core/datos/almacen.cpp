@@ -310,7 +310,8 @@ bool almacen::abrir_ubicado(const ubicacion& u, const QString& nombre, const QSt
         return false;
     }
     if (auto h = adjuntar(u.lugar); !h) {
-        falla_apertura(ruta, h.error(), solo_primera);
+        // The folder's database file itself failed: the user restores that file.
+        falla_apertura(u.carpeta + QStringLiteral("tablas.db"), h.error(), solo_primera);
         return false;
     }
     if (!existe_tabla(u.esquema, u.tabla)) {

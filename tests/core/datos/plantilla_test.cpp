@@ -81,7 +81,18 @@ TEST(plantilla, base_de_datos_danada) {
     ins.escribir(QStringLiteral("datos/emp001/tablas.db"), basura);
     core::servicios_guion srv;
     auto e = ins.arrancar(srv);
-    EXPECT_TRUE(srv.vio(QStringLiteral("Error abriendo el archivo: \n") + ins.carpeta() + QStringLiteral("datos/emp001/periodo")));
+    // Every box names the damaged file, never a table inside it.
+    const QString ruta = ins.carpeta() + QStringLiteral("datos/emp001/tablas.db");
+    ASSERT_FALSE(srv.vistos().empty());
+    int cajas = 0;
+    for (const auto& v : srv.vistos()) {
+        if (!v.texto.contains(QStringLiteral("Error abriendo el archivo: \n"))) continue;
+        ++cajas;
+        EXPECT_TRUE(v.texto == QStringLiteral("Error abriendo el archivo: \n") + ruta ||
+                    v.texto == QStringLiteral("Verifique sus Datos. Error abriendo el archivo: \n") + ruta)
+            << v.texto.toStdString();
+    }
+    EXPECT_GT(cajas, 0);
     QFile f(ins.carpeta() + QStringLiteral("datos/emp001/tablas.db"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), basura);
