@@ -364,13 +364,20 @@ core::resultado<totales> totales_lineas(core::entorno& e, const QString& numero,
 }
 
 core::hecho recalcula_totales(core::entorno& e, const QString& numero, QDate fecha) {
-    if (auto h = abre_tablas(e, {"libro"}); !h) return h;
+    if (auto h = abre_tablas(e, {"libro", "libror"}); !h) return h;
+    // Read and written under one write lock, so a line another station
+    // saves at the same moment is never overwritten by stale sums.
+    core::transaccion tx(e.datos.db());
+    if (!tx.valida()) return *tx.falla();
     auto t = totales_lineas(e, numero, fecha);
     if (!t) return t.error();
     if (auto h = verifica_totales(t.valor(), numero); !h) return h;
-    return ejecuta_sql(e,
-                       QStringLiteral("UPDATE libro SET debitos = ?1, creditos = ?2 WHERE numero = ?3 AND fecha = ?4"),
-                       {a_monto(t.valor().debitos), a_monto(t.valor().creditos), numero_asiento(numero), fecha});
+    if (auto h = ejecuta_sql(
+            e, QStringLiteral("UPDATE libro SET debitos = ?1, creditos = ?2 WHERE numero = ?3 AND fecha = ?4"),
+            {a_monto(t.valor().debitos), a_monto(t.valor().creditos), numero_asiento(numero), fecha});
+        !h)
+        return h;
+    return tx.confirma();
 }
 
 QString texto_diferencia(std::int64_t centimos) {
@@ -408,6 +415,10 @@ struct clave_cruda {
 
 core::resultado<int> recalcula_todos(core::entorno& e) {
     if (auto h = abre_tablas(e, {"libro", "libror"}); !h) return h.error();
+    // Read and written under one write lock: a line another station saves
+    // meanwhile is either seen here or waits until these totals are in.
+    core::transaccion tx(e.datos.db());
+    if (!tx.valida()) return *tx.falla();
     // One sequential pass over the lines, summed in cents per entry; then
     // only the headers whose totals differ are written, so an up-to-date
     // journal costs two reads and no rewrite.
@@ -449,8 +460,6 @@ core::resultado<int> recalcula_todos(core::entorno& e) {
         if (const auto* f = st.valor().falla()) return *f;
     }
     if (cambios.empty()) return 0;
-    core::transaccion tx(e.datos.db());
-    if (!tx.valida()) return *tx.falla();
     auto st = consulta(e, QStringLiteral("UPDATE libro SET debitos = ?1, creditos = ?2 WHERE recno = ?3"), {});
     if (!st) return st.error();
     for (const cambio& c : cambios) {

@@ -12,3 +12,6 @@ tarvo_prueba(prueba_diario
   diario/salida_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/shell/main_prueba.cpp
   LIBS ledger apoyo_ventanas Qt6::Test)
+
+# Two stations and killed writers: forked processes, no windows.
+tarvo_prueba(prueba_diario_estaciones diario/estaciones_test.cpp LIBS ledger)
