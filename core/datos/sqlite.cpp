@@ -242,6 +242,27 @@ hecho conexion::ejecuta(const QString& sql) {
     return {};
 }
 
+hecho conexion::ejecuta_una(const QString& sql) {
+    if (!db_) return hacer_fallo(clase_fallo::interno, QStringLiteral("Sin conexión a los datos."));
+    const QByteArray b = sql.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    const char* cola = nullptr;
+    const int rc = sqlite3_prepare_v2(db_, b.constData(), static_cast<int>(b.size()), &st, &cola);
+    if (rc != SQLITE_OK) return fallo_sql(sql, rc);
+    sentencia s(st, this);
+    // Only blanks, comments or a last ';' may follow it.
+    sqlite3_stmt* otra = nullptr;
+    if (cola && *cola) {
+        const int rc2 = sqlite3_prepare_v2(db_, cola, -1, &otra, nullptr);
+        if (rc2 != SQLITE_OK || otra) {
+            sqlite3_finalize(otra);
+            return hacer_fallo(clase_fallo::interno, QStringLiteral("Se esperaba una sola sentencia."), sql);
+        }
+    }
+    if (!s.valida()) return {};
+    return s.ejecuta();
+}
+
 resultado<valor> conexion::escalar(const QString& sql) {
     auto st = prepara(sql);
     if (!st) return st.error();

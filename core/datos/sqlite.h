@@ -87,6 +87,8 @@ public:
     resultado<sentencia> prepara_guardada(const QString& sql);
     // Runs a statement without results (or several, separated by ';' and free of values).
     hecho ejecuta(const QString& sql);
+    // Runs exactly one statement: a text that holds more is refused unrun.
+    hecho ejecuta_una(const QString& sql);
     // The first column of the first row, or a null value.
     resultado<valor> escalar(const QString& sql);
 

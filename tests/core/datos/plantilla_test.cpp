@@ -14,6 +14,7 @@ struct caso {
     const char* texto;
     bool lee;
     bool construye;
+    int linea = 0;  // the line a refusal names
 };
 
 constexpr caso casos[] = {
@@ -25,8 +26,30 @@ constexpr caso casos[] = {
     {"otra tabla", "CREATE TABLE cuenta (recno INTEGER PRIMARY KEY);\n", false, false},
     {"filas de otra tabla", "CREATE TABLE t (recno INTEGER PRIMARY KEY);\nINSERT INTO cuenta VALUES (1);\n", false, false},
     {"sin tabla", "-- nada\n", false, false},
-    {"error de sintaxis", "CREATE TABLE t (recno INTEGER PRIMARY KEY, a CHAR(3) DEFAULT);\n", true, false},
-    {"fila rota", "CREATE TABLE t (recno INTEGER PRIMARY KEY, a CHAR(3));\nINSERT INTO t (b) VALUES (1);\n", true, false},
+    {"error de sintaxis", "CREATE TABLE t (recno INTEGER PRIMARY KEY, a CHAR(3) DEFAULT);\n", false, false, 1},
+    {"fila rota", "CREATE TABLE t (recno INTEGER PRIMARY KEY, a CHAR(3));\nINSERT INTO t (b) VALUES (1);\n", false, false, 2},
+    // A second statement after the first, on the same line.
+    {"borrado tras la fila",
+     "CREATE TABLE t (recno INTEGER PRIMARY KEY, a CHAR(3));\n\nINSERT INTO t (a) VALUES ('x'); DELETE FROM cuenta;\n",
+     false, false, 3},
+    {"adjunta tras la fila",
+     "CREATE TABLE t (recno INTEGER PRIMARY KEY, a CHAR(3));\nINSERT INTO t (a) VALUES ('x'); ATTACH DATABASE 'x.db' AS y;\n",
+     false, false, 2},
+    {"borrado tras la tabla", "CREATE TABLE t (recno INTEGER PRIMARY KEY); DROP TABLE cuenta;\n", false, false, 1},
+    {"borrado tras el indice",
+     "CREATE TABLE t (recno INTEGER PRIMARY KEY, a CHAR(3));\nCREATE INDEX t_a ON t (a); DELETE FROM cuenta;\n", false,
+     false, 2},
+    {"filas leidas de otra tabla",
+     "CREATE TABLE t (recno INTEGER PRIMARY KEY, a CHAR(3));\nINSERT INTO t (a) SELECT name FROM sqlite_master;\n", false,
+     false, 2},
+    {"valor leido de otra tabla",
+     "CREATE TABLE t (recno INTEGER PRIMARY KEY, a CHAR(3));\nINSERT INTO t (a) VALUES ((SELECT 1 FROM cuenta));\n", false,
+     false, 2},
+    {"tabla temporal", "CREATE TEMP TABLE t (recno INTEGER PRIMARY KEY);\n", false, false, 1},
+    {"disparador", "CREATE TABLE t (recno INTEGER PRIMARY KEY);\nCREATE TRIGGER x AFTER INSERT ON t BEGIN DELETE FROM t; END;\n",
+     false, false, 2},
+    {"punto y coma suelto", "CREATE TABLE t (recno INTEGER PRIMARY KEY, a CHAR(3));\n;\nINSERT INTO t (a) VALUES ('x;y');\n",
+     true, true},
 };
 
 TEST(plantilla, lee_y_construye) {
@@ -41,7 +64,12 @@ TEST(plantilla, lee_y_construye) {
         auto p = core::leer_plantilla(ruta, QStringLiteral("t"));
         EXPECT_EQ(p.ok(), c.lee);
         if (!p) {
-            EXPECT_TRUE(p.error().mensaje.contains(ruta));
+            EXPECT_TRUE(p.error().mensaje.contains(ruta)) << p.error().mensaje.toStdString();
+            if (c.lee) ADD_FAILURE() << p.error().detalle.toStdString();
+            if (c.linea > 0) {
+                EXPECT_TRUE(p.error().mensaje.endsWith(QStringLiteral(", línea %1").arg(c.linea)))
+                    << p.error().mensaje.toStdString();
+            }
             continue;
         }
         core::conexion db;
@@ -72,6 +100,36 @@ TEST(plantilla, rota_al_arrancar) {
     EXPECT_TRUE(srv.vio(QStringLiteral("Error en la Verificación de la Información...\nArchivo: periodo")));
     EXPECT_EQ(e->g.zempresa, QStringLiteral("EMPRESA DE DEMOSTRACION"));
     EXPECT_FALSE(e->g.c_periodo_inicio.isValid());
+}
+
+// A template that carries another statement is refused whole at start:
+// nothing of it runs, the other tables keep their rows.
+TEST(plantilla, sentencia_colada_no_se_ejecuta) {
+    prueba::instalacion_prueba ins;
+    ins.escribir(QStringLiteral("origen/periodo.sql"),
+                 "CREATE TABLE periodo (recno INTEGER PRIMARY KEY AUTOINCREMENT, desde DATE NOT NULL DEFAULT '',\n"
+                 "  hasta DATE NOT NULL DEFAULT '', cerrado LOGICAL NOT NULL DEFAULT 0);\n"
+                 "INSERT INTO periodo (desde, hasta) VALUES ('2024-01-01', '2024-12-31'); DELETE FROM xcontrol;\n");
+    core::servicios_guion srv;
+    bool siguio = false;
+    auto e = ins.arrancar(srv, &siguio);
+    EXPECT_TRUE(siguio);
+    EXPECT_TRUE(srv.vio(QStringLiteral("Error abriendo el archivo: \nperiodo")));
+    EXPECT_EQ(e->g.zempresa, QStringLiteral("EMPRESA DE DEMOSTRACION"));
+    ASSERT_TRUE(e->datos.abrir(QStringLiteral("xcontrol")));
+    EXPECT_EQ(e->datos.db().escalar(QStringLiteral("SELECT count(*) FROM xcontrol")).valor().numero(), 1);
+    auto r = core::leer_plantilla(ins.carpeta() + QStringLiteral("origen/periodo.sql"), QStringLiteral("periodo"));
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error().mensaje, QStringLiteral("La plantilla de la tabla está dañada: %1origen/periodo.sql, línea 3")
+                                     .arg(ins.carpeta()));
+}
+
+TEST(plantilla, una_sola_sentencia) {
+    core::conexion db;
+    ASSERT_TRUE(db.abre(QStringLiteral(":memory:")).ok());
+    ASSERT_TRUE(db.ejecuta_una(QStringLiteral("CREATE TABLE t (a); -- fin")).ok());
+    EXPECT_FALSE(db.ejecuta_una(QStringLiteral("INSERT INTO t VALUES (1); DROP TABLE t")).ok());
+    EXPECT_EQ(db.escalar(QStringLiteral("SELECT count(*) FROM t")).valor().numero(), 0);
 }
 
 // A company database that is not a database is reported and never rewritten.
