@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include "shell/busca_imagen.h"
 #include "shell/empresa_crear.h"
 #include "shell/empresas.h"
 #include "shell/entra2.h"
@@ -45,6 +46,11 @@ TEST(controles, ventanas_del_sistema) {
          {.orden = {"clave", "nombre", "Command1"}}},
         {"usuario_ventanas", [](banco& b) { return std::make_unique<shell::usuario_ventanas>(b.ctx, QString()); }, {}},
         {"salida2", [](banco& b) { return std::make_unique<shell::salida2>(b.ctx); }, {}},
+        {"busca_imagen",
+         [](banco& b) {
+             return std::make_unique<shell::busca_imagen>(b.ctx, b.e->g.c_fondos + QStringLiteral("fondo_*.jpg"));
+         },
+         {}},
         {"seguridad", [](banco& b) { return std::make_unique<shell::seguridad>(b.ctx); },
          {.orden = {"usuario", "clave", "confirmar"}}},
     });

@@ -44,6 +44,13 @@ TEST(controles, ventanas_de_ayuda) {
     });
 }
 
+TEST(controles, menu_de_cambio) {
+    formkit::ventana origen(QStringLiteral("origen_prueba"), QStringLiteral("Origen"));
+    prueba::revisa_tabla<programa>({
+        {"menu_cambio", [&](programa& p) { return std::make_unique<formkit::menu_cambio>(*p.e, p.srv, &origen); }},
+    });
+}
+
 TEST(controles, historial_de_la_calculadora) {
     programa p;
     formkit::calculadora_modelo m(*p.e);
