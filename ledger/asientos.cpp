@@ -107,7 +107,28 @@ QString sql_clave_numero(const QString& columna) {
         .arg(t);
 }
 
-bool es_numero_cierre(const QString& numero) { return numero.trimmed().startsWith(QStringLiteral("CIE-")); }
+bool es_numero_cierre(const QString& numero) {
+    return numero.trimmed().startsWith(QStringLiteral("CIE-"), Qt::CaseInsensitive);
+}
+
+QString sql_marcas_cierre() {
+    return QStringLiteral(
+        "(coalesce(cierre, 0) <> 0 OR (trim(coalesce(resultado, '')) <> '' AND trim(coalesce(ingresos, '')) <> '' "
+        "AND trim(coalesce(egresos, '')) <> ''))");
+}
+
+core::resultado<QString> revisa_numero_ordinario(core::entorno& e, const QString& numero, std::int64_t registro) {
+    if (!es_numero_cierre(numero)) return QString();
+    const QString reservado = QStringLiteral("Número reservado para el Asiento de Cierre, indique otro...");
+    if (registro == 0) return reservado;
+    if (auto h = abre_tablas(e, {"libro"}); !h) return h.error();
+    auto st = consulta(e, QStringLiteral("SELECT 1 FROM libro WHERE recno = ?1 AND %1").arg(sql_marcas_cierre()),
+                       {fila_id(registro)});
+    if (!st) return st.error();
+    const bool propio = st.valor().paso();
+    if (const auto* f = st.valor().falla()) return *f;
+    return propio ? QString() : reservado;
+}
 
 core::resultado<QString> proximo_numero(core::entorno& e, QDate fecha) {
     if (auto h = abre_tablas(e, {"libro"}); !h) return h.error();

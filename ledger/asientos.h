@@ -27,8 +27,17 @@ QString numero_pantalla(const QString& numero);
 // padding; other text trimmed. sql_clave_numero computes it over a column.
 QString clave_numero(const QString& numero);
 QString sql_clave_numero(const QString& columna);
-// The closing entry's form, "CIE-" and the year.
+// The closing entry's form, "CIE-" and the year (in any case, as the
+// queries' LIKE compares it).
 bool es_numero_cierre(const QString& numero);
+// A condition over libro: the header carries the marks only the closing
+// writes, its result account with both character sets, or its confirmation.
+// A header without them is an ordinary entry whatever its number.
+QString sql_marcas_cierre();
+// An ordinary entry may not take the closing's form: the refusal, or empty.
+// registro: the header being edited, 0 for a new entry or a copy; only the
+// closing's own header keeps its number.
+core::resultado<QString> revisa_numero_ordinario(core::entorno& e, const QString& numero, std::int64_t registro);
 
 // The number a new entry of that date gets: "0000000001" on a date without
 // entries, else the successor of the highest number as text. Closing

@@ -7,6 +7,7 @@
 #include "core/datos/entorno.h"
 #include "core/datos/sqlite.h"
 #include "core/rutinas/saldos.h"
+#include "ledger/asientos.h"
 #include "ledger/sentencias.h"
 #include "ledger/periodos.h"
 #include "ledger/plan_cuentas.h"
@@ -21,6 +22,15 @@ struct suma_codigo {
     QString codigo;
     std::int64_t centimos = 0;
 };
+
+// An ordinary entry holds the closing's key: the closing takes none of it.
+core::fallo ajeno(const QString& numero, QDate fecha) {
+    return core::hacer_fallo(core::clase_fallo::cancelado,
+                             QStringLiteral("El asiento %1 del %2 no es un Asiento de Cierre: cambie su número para "
+                                            "generar el cierre...")
+                                 .arg(numero, core::fecha_dma(fecha)),
+                             QStringLiteral("libro"));
+}
 
 }  // namespace
 
@@ -40,14 +50,16 @@ core::hecho contab_cierre_modelo::abrir() {
     fecha_ = core::desde_iso(p.valor().texto(0));
     numero_ = numero_cierre(fecha_);
     auto st = consulta(e_,
-                       QStringLiteral("SELECT recno, nombre, referencia, ingresos, egresos, resultado, cierre FROM libro "
-                                      "WHERE numero = ?1 AND fecha = ?2 LIMIT 1"),
+                       QStringLiteral("SELECT recno, nombre, referencia, ingresos, egresos, resultado, cierre, %1 "
+                                      "FROM libro WHERE numero = ?1 AND fecha = ?2 LIMIT 1")
+                           .arg(sql_marcas_cierre()),
                        {numero_, fecha_});
     if (!st) return st.error();
     registro_ = 0;
     datos = {};
     if (st.valor().paso()) {
         const core::sentencia& s = st.valor();
+        if (!s.logico(7)) return ajeno(numero_, fecha_);
         registro_ = s.entero(0);
         datos = {core::recorta_derecha(s.texto(1)), core::recorta_derecha(s.texto(2)), core::recorta_derecha(s.texto(3)),
                  core::recorta_derecha(s.texto(4)), core::recorta_derecha(s.texto(5)), s.logico(6)};
@@ -86,10 +98,16 @@ core::hecho contab_cierre_modelo::grabar(const asiento_cierre& a) {
     core::transaccion tx(e_.datos.db());
     if (!tx.valida()) return *tx.falla();
     // Decided inside the transaction: another station may have saved it.
-    auto previo = consulta(e_, QStringLiteral("SELECT recno FROM libro WHERE numero = ?1 AND fecha = ?2 LIMIT 1"),
+    auto previo = consulta(e_,
+                           QStringLiteral("SELECT recno, %1 FROM libro WHERE numero = ?1 AND fecha = ?2 LIMIT 1")
+                               .arg(sql_marcas_cierre()),
                            {numero_, fecha_});
     if (!previo) return previo.error();
-    std::int64_t fila = previo.valor().paso() ? previo.valor().entero(0) : 0;
+    std::int64_t fila = 0;
+    if (previo.valor().paso()) {
+        if (!previo.valor().logico(1)) return ajeno(numero_, fecha_);
+        fila = previo.valor().entero(0);
+    }
     if (const auto* f = previo.valor().falla()) return *f;
     if (fila == 0) {
         if (auto h = ejecuta_sql(e_,

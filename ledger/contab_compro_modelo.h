@@ -34,7 +34,8 @@ public:
     // The header as the card holds it; fecha null while the box is empty.
     cabecera c;
 
-    // Leaving the number box: empty number, empty date, key of another entry.
+    // Leaving the number box: empty number, the closing's form on an
+    // ordinary entry, empty date, key of another entry.
     std::optional<rechazo> revisa_numero() const;
     // Leaving the date box: empty, or outside the selected open period (the
     // date then becomes today's). An accepted date of a new entry takes the

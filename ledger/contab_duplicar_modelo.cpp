@@ -51,6 +51,8 @@ core::resultado<QString> contab_duplicar_modelo::numero_para(QDate fecha) { retu
 
 core::resultado<QString> contab_duplicar_modelo::revisa(const QString& numero, QDate fecha) {
     if (numero.trimmed().isEmpty()) return QStringLiteral("el número del Asiento no puede estar en blanco...");
+    // A copy is an ordinary entry, even of a closing.
+    if (auto r = revisa_numero_ordinario(e_, numero, 0); !r || !r.valor().isEmpty()) return r;
     if (!fecha.isValid()) return QStringLiteral("la Fecha no puede estar en blanco...");
     // A copy outside the selected open period could land in a closed year.
     if (!core::f_verifica_periodo(e_, fecha)) return QStringLiteral("La Fecha debe ser del periodo actual...");

@@ -26,8 +26,9 @@ public:
     // The next number of a date: "0000000001" on a date without entries.
     core::resultado<QString> numero_para(QDate fecha);
 
-    // The refusal of a destination, or empty: blank number or date, a date
-    // outside the selected open period, a key already in use.
+    // The refusal of a destination, or empty: blank number or date, the
+    // closing's number form, a date outside the selected open period, a key
+    // already in use.
     core::resultado<QString> revisa(const QString& numero, QDate fecha);
 
     // Checks again and copies under exactly the checked key, in one

@@ -105,6 +105,64 @@ TEST(cierre, genera_regenera_y_anula) {
     EXPECT_EQ(prueba::cuenta(b, QStringLiteral("SELECT COUNT(*) FROM libror")), 7);
 }
 
+// Everything the closing could touch, to compare before and after.
+QStringList todo(banco& b) {
+    return filas(b, QStringLiteral("SELECT 'h', numero, fecha, nombre, referencia, ingresos, egresos, resultado, cierre "
+                                   "FROM libro UNION ALL SELECT 'l', numero, fecha, codigo, printf('%.2f', monto), "
+                                   "concepto, referencia, '', cierre FROM libror UNION ALL "
+                                   "SELECT 'p', desde, hasta, cerrado, '', '', '', '', '' FROM periodo ORDER BY 1, 2, 3, 4"));
+}
+
+TEST(cierre, solo_toma_el_asiento_que_lleva_sus_marcas) {
+    struct caso {
+        const char* nombre;
+        const char* resultado;
+        const char* ingresos;
+        const char* egresos;
+        bool cierre;
+        bool propio;
+    };
+    const caso casos[] = {
+        {"asiento ordinario", "", "", "", false, false},
+        {"solo la cuenta resultado", "3.1.01", "", "", false, false},
+        {"sin egresos", "3.1.01", "4", " ", false, false},
+        {"cierre sin confirmar", "3.1.01", "4", "5", false, true},
+        {"cierre confirmado", "", "", "", true, true},
+    };
+    const QString ajeno =
+        QStringLiteral("El asiento CIE-2024 del 31/12/2024 no es un Asiento de Cierre: cambie su número para generar el cierre...");
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        banco b;
+        libro_2024(b);
+        // Typed by hand with the closing's key, before the cards refused it.
+        prueba::pon_cabecera(b, numero, fin, c.cierre);
+        ASSERT_TRUE(b.db().ejecuta(QStringLiteral("UPDATE libro SET resultado = '%1', ingresos = '%2', egresos = '%3' "
+                                                  "WHERE numero = 'CIE-2024'")
+                                       .arg(QString::fromLatin1(c.resultado), QString::fromLatin1(c.ingresos),
+                                            QString::fromLatin1(c.egresos)))
+                        .ok());
+        prueba::pon_renglon_cierre(b, numero, fin, QStringLiteral("1.1.01"), 12345);
+        const QStringList antes = todo(b);
+        ledger::contab_cierre_modelo m(*b.e);
+        auto h = m.abrir();
+        if (c.propio) {
+            ASSERT_TRUE(h.ok()) << h.error().mensaje.toStdString();
+            EXPECT_TRUE(m.existe());
+            ASSERT_TRUE(m.grabar(datos(false)).ok());
+            EXPECT_EQ(lineas_cierre(b), esperadas_abierto);
+            continue;
+        }
+        ASSERT_FALSE(h.ok());
+        EXPECT_EQ(h.error().mensaje, ajeno);
+        EXPECT_FALSE(m.existe());
+        auto g = m.grabar(datos(true));
+        ASSERT_FALSE(g.ok());
+        EXPECT_EQ(g.error().mensaje, ajeno);
+        EXPECT_EQ(todo(b), antes);
+    }
+}
+
 TEST(cierre, anular_sin_asiento_de_cierre_no_reabre) {
     banco b;
     prueba::pon_periodos(b, {{ini, fin, true}, {QDate(2025, 1, 1), QDate(2025, 12, 31), false}});

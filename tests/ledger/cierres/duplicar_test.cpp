@@ -72,6 +72,9 @@ TEST(duplicar, destinos_rehusados_no_escriben_nada) {
         {"numero en blanco", "  ", destino, false, "el número del Asiento no puede estar en blanco..."},
         {"fecha vacia", "0000000001", QDate(), false, "la Fecha no puede estar en blanco..."},
         {"clave usada", "0000000007", origen, false, "Comprobante ya existe..."},
+        {"forma del cierre", "CIE-2024", fin, false, "Número reservado para el Asiento de Cierre, indique otro..."},
+        {"forma del cierre en minusculas", " cie-2024", fin, false,
+         "Número reservado para el Asiento de Cierre, indique otro..."},
         {"fuera del periodo", "0000000001", QDate(2023, 6, 1), false, "La Fecha debe ser del periodo actual..."},
         {"periodo cerrado", "0000000001", destino, true, "La Fecha debe ser del periodo actual..."},
     };

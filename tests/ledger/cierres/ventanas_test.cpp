@@ -130,4 +130,30 @@ TEST(ventana_cierre, rehusa_vacios_busca_la_cuenta_y_guarda) {
               (QStringList{QStringLiteral("1"), QStringLiteral("0")}));
 }
 
+TEST(ventana_cierre, un_asiento_ordinario_con_su_clave_detiene_el_cierre) {
+    banco b;
+    prueba::pon_periodos(b, {{i24, f24, false}});
+    prueba::pon_cuenta_cierre(b, QStringLiteral("3.1.01"));
+    prueba::pon_cabecera(b, QStringLiteral("CIE-2024"), f24);
+    prueba::pon_renglon_cierre(b, QStringLiteral("CIE-2024"), f24, QStringLiteral("4.1.01"), -1500);
+    const QString aviso =
+        QStringLiteral("El asiento CIE-2024 del 31/12/2024 no es un Asiento de Cierre: cambie su número para generar el cierre...");
+    ledger::contab_cierre v(b.ctx);
+    v.show();
+    QTest::qWait(5);
+    EXPECT_EQ(b.srv.textos, QStringList{aviso});
+    for (auto [caja, texto] : {std::pair{v.nombre, "cierre"}, {v.referencia, "r1"}, {v.ingresos, "4"}, {v.egresos, "5"},
+                               {v.resultado, "3.1.01"}})
+        QTest::keyClicks(caja, QString::fromLatin1(texto));
+    QTest::mouseClick(v.graba->Command1, Qt::LeftButton);
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_EQ(b.srv.textos, (QStringList{aviso, aviso}));
+    EXPECT_EQ(filas(b, QStringLiteral("SELECT nombre, ingresos, resultado FROM libro")),
+              QStringList{QStringLiteral("ASIENTO CIE-2024||")});
+    EXPECT_EQ(filas(b, QStringLiteral("SELECT codigo, printf('%.2f', monto) FROM libror")),
+              QStringList{QStringLiteral("4.1.01|-15.00")});
+    EXPECT_EQ(filas(b, QStringLiteral("SELECT cerrado FROM periodo")), QStringList{QStringLiteral("0")});
+    v.done(0);
+}
+
 }  // namespace

@@ -36,6 +36,10 @@ TEST(ficha_asiento, grabar_revisa_en_orden) {
         {"numero vacio", "  ", hoy, false, "el número del Asiento no puede estar en blanco..."},
         {"fecha vacia", "0000000009", QDate(), false, "la Fecha no puede estar en blanco..."},
         {"clave de otro", "0000000001", hoy, false, "Comprobante ya existe..."},
+        {"forma del cierre", "CIE-2024", QDate(2024, 12, 31), false,
+         "Número reservado para el Asiento de Cierre, indique otro..."},
+        {"forma del cierre en minusculas", " cie-2024", QDate(2024, 12, 31), false,
+         "Número reservado para el Asiento de Cierre, indique otro..."},
         {"mismo numero otro dia", "0000000001", hoy.addDays(1), false, ""},
         {"fuera del periodo", "0000000009", QDate(2025, 1, 1), false,
          "Verifique el Periodo de Trabajo, la Fecha debe ser del periodo actual..."},
@@ -110,6 +114,36 @@ TEST(ficha_asiento, editar_conserva_su_propia_clave) {
     EXPECT_EQ(g.valor(), 2);
 }
 
+TEST(ficha_asiento, solo_el_cierre_conserva_la_forma_del_cierre) {
+    banco b;
+    prepara(b);
+    const QDate fin(2024, 12, 31);
+    // An ordinary entry stored with the closing's number must take another.
+    const std::int64_t ordinario = pon_asiento(b, QStringLiteral("CIE-2024"), fin);
+    const std::int64_t cierre = pon_asiento(b, QStringLiteral("CIE-2023"), QDate(2023, 12, 31));
+    ASSERT_TRUE(b.db().ejecuta(QStringLiteral("UPDATE libro SET resultado = '3.1.01', ingresos = '4', egresos = '5' "
+                                              "WHERE numero = 'CIE-2023'"))
+                    .ok());
+    b.e->g.c_periodo_inicio = QDate(2023, 1, 1);
+    {
+        ledger::contab_compro_modelo m(*b.e, false, ordinario);
+        ASSERT_TRUE(m.abrir().ok());
+        m.c.nombre = QStringLiteral("OTRO NOMBRE");
+        auto r = m.grabar();
+        ASSERT_FALSE(r.ok());
+        EXPECT_EQ(r.error().mensaje, QStringLiteral("Número reservado para el Asiento de Cierre, indique otro..."));
+        EXPECT_EQ(m.foco_rechazo(), QStringLiteral("numero"));
+        m.c.numero = QStringLiteral("0000000001");
+        ASSERT_TRUE(m.grabar().ok());
+    }
+    ledger::contab_compro_modelo m(*b.e, false, cierre);
+    ASSERT_TRUE(m.abrir().ok());
+    m.c.nombre = QStringLiteral("CIERRE 2023");
+    ASSERT_TRUE(m.grabar().ok());
+    EXPECT_EQ(columna(b, QStringLiteral("SELECT numero || '|' || nombre FROM libro ORDER BY recno")),
+              (QStringList{QStringLiteral("0000000001|OTRO NOMBRE"), QStringLiteral("CIE-2023|CIERRE 2023")}));
+}
+
 struct ficha_abierta {
     ficha_abierta(banco& b, const QString& argumento, std::int64_t registro) : v(b.ctx, argumento, registro) {
         prueba::muestra_activa(v);
@@ -178,6 +212,21 @@ TEST(ficha_asiento, ventana_rechaza_y_no_pierde_nada) {
     QTest::keyClick(&f.v, Qt::Key_Escape);
     EXPECT_FALSE(f.v.isVisible());
     EXPECT_EQ(f.v.resultado(), 2);
+}
+
+TEST(ficha_asiento, ventana_rehusa_el_numero_del_cierre) {
+    banco b;
+    prepara(b);
+    ficha_abierta f(b, QStringLiteral("NUEVO"), 0);
+    f.escribe(f.v.numero, QStringLiteral("CIE-2024"));
+    f.tab(f.v.numero);
+    EXPECT_TRUE(b.srv.vio(QStringLiteral("Número reservado para el Asiento de Cierre, indique otro...")));
+    EXPECT_EQ(f.v.numero->text(), QStringLiteral("CIE-2024"));
+    EXPECT_TRUE(f.v.numero->hasFocus());
+    QTest::mouseClick(f.v.graba->Command1, Qt::LeftButton);
+    EXPECT_TRUE(f.v.isVisible());
+    EXPECT_EQ(cuenta_filas(b, QStringLiteral("SELECT COUNT(*) FROM libro")), 0);
+    QTest::keyClick(&f.v, Qt::Key_Escape);
 }
 
 TEST(ficha_asiento, ventana_edita_y_mueve_los_renglones) {
