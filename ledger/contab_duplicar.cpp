@@ -111,7 +111,10 @@ contab_duplicar::contab_duplicar(shell::contexto& ctx, std::int64_t registro, co
         nombre->setText(c.nombre.left(30));
         referencia->setText(c.referencia);
     }
+    // Today's date is set by the program: outside the period it says so,
+    // and the number box takes today's next number either way.
     fecha->setText(core::fecha_dma(ctx.e.hoy()));
+    fecha_puesta();
     propone(ctx.e.hoy());
     elfoco = QStringLiteral("fecha");
     resize(760, 320);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "core/base/fecha.h"
 #include "ledger/contab_cierre.h"
 #include "ledger/contab_duplicar.h"
 #include "ledger/contab_renumera.h"
@@ -97,6 +98,39 @@ TEST(ventana_duplicar, copia_y_rehusa_un_periodo_cerrado) {
     EXPECT_TRUE(b.srv.vio(QStringLiteral("La Fecha debe ser del periodo actual...")));
     EXPECT_EQ(prueba::cuenta(b, QStringLiteral("SELECT COUNT(*) FROM libro")), 3);
     v.done(0);
+}
+
+TEST(ventana_duplicar, al_abrir_revisa_la_fecha_de_hoy) {
+    struct caso {
+        const char* nombre;
+        QDate hoy;
+        bool cerrado;
+        bool avisa;
+        const char* numero;
+    };
+    const caso casos[] = {
+        {"hoy en el periodo", QDate(2024, 5, 2), false, false, "0000000002"},
+        {"hoy despues del periodo", QDate(2025, 2, 3), false, true, "0000000001"},
+        {"periodo cerrado", QDate(2024, 5, 2), true, true, "0000000002"},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        banco b;
+        b.e->hoy_fijo = c.hoy;
+        prueba::pon_periodos(b, {{i24, f24, c.cerrado}});
+        prueba::selecciona(b, i24, f24, c.cerrado);
+        const std::int64_t r = prueba::pon_cabecera(b, QStringLiteral("0000000003"), QDate(2024, 3, 5));
+        prueba::pon_cabecera(b, QStringLiteral("0000000001"), QDate(2024, 5, 2));
+        ledger::contab_duplicar v(b.ctx, r);
+        v.show();
+        QTest::qWait(5);
+        EXPECT_EQ(b.srv.textos, c.avisa ? QStringList{QStringLiteral("La Fecha debe ser del periodo actual...")} : QStringList{});
+        EXPECT_EQ(v.fecha->text(), core::fecha_dma(c.hoy));
+        // The number is today's next one in any case.
+        EXPECT_EQ(v.numero->text(), QString::fromLatin1(c.numero));
+        EXPECT_EQ(prueba::cuenta(b, QStringLiteral("SELECT COUNT(*) FROM libro")), 2);
+        v.done(0);
+    }
 }
 
 TEST(ventana_cierre, rehusa_vacios_busca_la_cuenta_y_guarda) {
