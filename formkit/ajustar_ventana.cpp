@@ -25,6 +25,7 @@ void ajustar_ventana::pon_ajustar(bool valor) {
     v_->move(principal ? principal->geometry().topLeft() : QPoint(0, 0));
     v_->update();
     ajustada_ = true;
+    v_->setProperty("ajustada", true);
 }
 
 }  // namespace formkit

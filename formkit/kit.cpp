@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -85,6 +86,16 @@ QPushButton* boton_transparente(QWidget* padre, const QString& consejo) {
     b->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     if (!consejo.isEmpty()) b->setToolTip(consejo);
     return b;
+}
+
+void teclea_tab(QWidget* ventana, int veces) {
+    for (int i = 0; i < veces; ++i) {
+        QWidget* w = ventana->focusWidget() ? ventana->focusWidget() : ventana;
+        QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &pulsada);
+        QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(ventana->focusWidget() ? ventana->focusWidget() : ventana, &suelta);
+    }
 }
 
 QToolButton* boton_barra(QWidget* padre, const QString& nombre, const QString& dibujo, const QString& fondo) {

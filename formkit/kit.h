@@ -63,6 +63,9 @@ QLabel* cuadro_imagen(QWidget* padre, const QString& nombre, const QString& arch
 QPushButton* boton_texto(const QString& texto, const QString& nombre, QWidget* padre = nullptr);
 // The transparent command button the composite buttons put on top.
 QPushButton* boton_transparente(QWidget* padre, const QString& consejo = {});
+// Types Tab veces on the window: each moves the focus one control forward
+// from where it then is, leaving that control as a typed Tab does.
+void teclea_tab(QWidget* ventana, int veces);
 
 // A title-bar button: the theme icon of a picture (its text mark without
 // it), white under the pointer and fondo (a style-sheet colour) otherwise.

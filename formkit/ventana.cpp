@@ -104,10 +104,7 @@ void ventana::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (mostrada_) return;
     mostrada_ = true;
-    // Centred over the parent window, or on the screen.
-    const QWidget* sobre = parentWidget() ? parentWidget()->window() : nullptr;
-    const QRect marco = sobre ? sobre->geometry() : (screen() ? screen()->availableGeometry() : QRect());
-    if (marco.isValid()) move(marco.center() - rect().center());
+    centra();
     if (debe_salir()) {
         // Opened while the program must end: closes at once, from the event
         // loop, since a dialog closed inside its own show never leaves exec().
@@ -116,6 +113,14 @@ void ventana::showEvent(QShowEvent* e) {
         return;
     }
     al_ganar_foco();
+}
+
+void ventana::centra() {
+    // A window fitted to the main window stays at its top left corner.
+    if (property("ajustada").toBool()) return;
+    const QWidget* sobre = parentWidget() ? parentWidget()->window() : nullptr;
+    const QRect marco = sobre ? sobre->geometry() : (screen() ? screen()->availableGeometry() : QRect());
+    if (marco.isValid()) move(marco.center() - rect().center());
 }
 
 }  // namespace formkit

@@ -39,6 +39,10 @@ public:
     void pon_aspecto(aspecto a) { aspecto_ = a; }
     void pon_leyenda(const QString& leyenda);
 
+    // Centred over the parent window, or on the screen; a fitted window
+    // stays where the fit put it.
+    void centra();
+
     // Opens a child (a card, a message, a confirmation) through abrir, which
     // stores its result in accion, mensaje or salida; then runs the
     // activation and focus-gain steps. Activation events are not relied on.

@@ -4,7 +4,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <cstdlib>
 
 #include "core/base/fecha.h"
 #include "core/base/texto.h"
@@ -13,6 +15,7 @@
 #include "formkit/buscar/buscar3.h"
 #include "formkit/buscar/mayusculas.h"
 #include "ledger/asientos_ventanas.h"
+#include "ledger/listin.h"
 #include "ledger/plan_cuentas.h"
 
 namespace ledger {
@@ -41,12 +44,22 @@ contab_renglon::contab_renglon(shell::contexto& ctx, const QString& argumento, Q
         const auto n = modelo_.cuenta(codigo->text());
         return elige_en_buscar3(ctx_.e, codigo->text(), n.value_or(QString()), p);
     };
+    elige_rif = [this](QWidget* p) { return abre_listin(ctx_, p, QStringLiteral("rif")).trimmed(); };
     auto* capa = new QVBoxLayout(cuerpo());
+    principal_ = new QWidget;
+    principal_->setObjectName(QStringLiteral("principal"));
+    principal_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* cp = new QHBoxLayout(principal_);
+    cp->setContentsMargins(0, 0, 0, 0);
     auto* campos = new QFormLayout;
     auto* fila_codigo = new QHBoxLayout;
     codigo = caja_texto(QStringLiteral("codigo"), 20);
     codigo->installEventFilter(this);
     lupa = formkit::boton_texto(QStringLiteral("..."), QStringLiteral("lupa"));
+    lupa->setToolTip(QStringLiteral("Buscar la cuenta"));
+    // A click leaves the focus in the code, so the two Tabs after a pick
+    // pass the button and land on the concept.
+    lupa->setFocusPolicy(Qt::TabFocus);
     fila_codigo->addWidget(codigo);
     fila_codigo->addWidget(lupa);
     campos->addRow(QStringLiteral("CODIGO:"), fila_codigo);
@@ -72,62 +85,125 @@ contab_renglon::contab_renglon(shell::contexto& ctx, const QString& argumento, Q
     campos->addRow(QStringLiteral("TIPO:"), tipo);
     presupuesto = new QComboBox;
     presupuesto->setObjectName(QStringLiteral("presupuesto"));
+    // Shown and hidden with the account; the rows above the box stay put.
+    QSizePolicy guarda = presupuesto->sizePolicy();
+    guarda.setRetainSizeWhenHidden(true);
+    presupuesto->setSizePolicy(guarda);
     campos->addRow(QStringLiteral("CTA. PRESUPUESTO:"), presupuesto);
-    capa->addLayout(campos);
+    cp->addLayout(campos, 1);
+    // Above the box: the window still shows it when it ends at the box.
+    auto* lado = new QVBoxLayout;
+    lado->addStretch(1);
+    graba = new formkit::boton_guardar;
+    graba->setFixedSize(120, 60);
+    graba->setSizePolicy(guarda);
+    lado->addWidget(graba);
+    cp->addLayout(lado);
+    capa->addWidget(principal_);
 
     factura = new QGroupBox;
     factura->setObjectName(QStringLiteral("factura"));
-    auto* cf = new QFormLayout(factura);
-    auto fecha_con_calendario = [&](formkit::caja_fecha*& c, const QString& nombre, const QString& leyenda) {
+    auto* cf = new QGridLayout(factura);
+    cf->setColumnStretch(1, 1);
+    cf->setColumnStretch(3, 1);
+    // Two pairs of caption and control a row, in the order of the fields.
+    const auto pon = [cf](int fila, int lado_, const QString& leyenda, QWidget* control, QLayout* capa_ = nullptr,
+                          int ancho_ = 1) {
+        auto* l = new QLabel(leyenda);
+        l->setBuddy(control);
+        cf->addWidget(l, fila, lado_ * 2);
+        if (capa_)
+            cf->addLayout(capa_, fila, lado_ * 2 + 1, 1, ancho_);
+        else
+            cf->addWidget(control, fila, lado_ * 2 + 1, 1, ancho_);
+    };
+    const auto con_calendario = [&ctx](formkit::caja_fecha*& c, const QString& nombre) {
         c = new formkit::caja_fecha(ctx.srv, nombre);
         auto* f = new QHBoxLayout;
         auto* cal = new formkit::boton_fecha(nullptr, nombre);
         cal->setObjectName(QStringLiteral("calendario_") + nombre);
         cal->setToolTip(QStringLiteral("Calendario"));
+        cal->fecha->setAccessibleName(QStringLiteral("Calendario"));
         cal->setFixedSize(28, 24);
         f->addWidget(c);
         f->addWidget(cal);
-        cf->addRow(leyenda, f);
+        return f;
     };
-    fecha_con_calendario(fec_fis, QStringLiteral("fec_fis"), QStringLiteral("Fecha Factura:"));
+    auto* f_fis = con_calendario(fec_fis, QStringLiteral("fec_fis"));
+    pon(0, 0, QStringLiteral("Fecha Factura:"), fec_fis, f_fis);
     auto* fila_rif = new QHBoxLayout;
     rif_fis = caja_texto(QStringLiteral("rif_fis"), 12);
     rif_fis->installEventFilter(this);
+    rif_fis->setMinimumWidth(110);
     listin = formkit::boton_texto(QStringLiteral("Listin de Contactos"), QStringLiteral("listin"));
     fila_rif->addWidget(rif_fis);
     fila_rif->addWidget(listin);
-    cf->addRow(QStringLiteral("R.I.F.:"), fila_rif);
+    pon(0, 1, QStringLiteral("R.I.F.:"), rif_fis, fila_rif);
     const struct {
         QLineEdit** c;
         const char* nombre;
         int largo;
         const char* leyenda;
+        int fila;
+        int lado;
+        int ancho;
     } textos[] = {
-        {&raz_fis, "raz_fis", 100, "Razón Social:"},  {&dir_fis, "dir_fis", 100, "Dirección Retención:"},
-        {&maq_fis, "maq_fis", 10, "Maquina Fiscal:"}, {&con_fis, "con_fis", 10, "Nro. de Control:"},
-        {&fac_fis, "fac_fis", 20, "Nro. Factura:"},   {&com_fis, "com_fis", ancho_comprobante, "Nro. Comprobante:"},
-        {&ndeb_fis, "ndeb_fis", 10, "Nro. Nota Débito:"}, {&ncre_fis, "ncre_fis", 10, "Nro. Nota Crédito:"},
-        {&afe_fis, "afe_fis", 10, "Factura Afectada:"}, {&por_fis, "por_fis", 6, "Porcentaje Retenido:"},
+        {&raz_fis, "raz_fis", 100, "Razón Social:", 1, 0, 3},
+        {&dir_fis, "dir_fis", 100, "Dirección Retención:", 2, 0, 3},
+        {&maq_fis, "maq_fis", 10, "Maquina Fiscal:", 3, 0, 1},
+        {&con_fis, "con_fis", 10, "Nro. de Control:", 3, 1, 1},
+        {&fac_fis, "fac_fis", 20, "Nro. Factura:", 4, 0, 1},
+        {&com_fis, "com_fis", ancho_comprobante, "Nro. Comprobante:", 4, 1, 1},
+        {&ndeb_fis, "ndeb_fis", 10, "Nro. Nota Débito:", 5, 0, 1},
+        {&ncre_fis, "ncre_fis", 10, "Nro. Nota Crédito:", 5, 1, 1},
+        {&afe_fis, "afe_fis", 10, "Factura Afectada:", 6, 0, 1},
+        {&por_fis, "por_fis", 6, "Porcentaje Retenido:", 6, 1, 1},
     };
     for (const auto& t : textos) {
         *t.c = caja_texto(QString::fromLatin1(t.nombre), t.largo);
-        cf->addRow(QString::fromUtf8(t.leyenda), *t.c);
+        pon(t.fila, t.lado, QString::fromUtf8(t.leyenda), *t.c, nullptr, t.ancho);
     }
+    // The mask "999.99": up to three digits and two decimals.
+    por_fis->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}(\\.[0-9]{0,2})?")), por_fis));
+    formkit::pon_seleccion_al_entrar(por_fis);
     iva_fis = new QComboBox;
     iva_fis->setObjectName(QStringLiteral("iva_fis"));
     iva_fis->addItems(clases_iva());
-    cf->addRow(QStringLiteral("Tipo de I.V.A.:"), iva_fis);
-    contribuye = new QCheckBox;
+    pon(7, 0, QStringLiteral("Tipo de I.V.A.:"), iva_fis);
+    contribuye = new QCheckBox(factura);
     contribuye->setObjectName(QStringLiteral("contribuye"));
-    cf->addRow(QStringLiteral("Contribuyente:"), contribuye);
+    contribuye->hide();
+    contribuyente = new formkit::boton_si_no;
+    contribuyente->setObjectName(QStringLiteral("contribuyente"));
+    contribuyente->pon_caja(contribuye);
+    contribuyente->setFixedSize(90, 30);
+    contribuyente->Command1->setAccessibleName(QStringLiteral("Contribuyente"));
+    auto* fila_si_no = new QHBoxLayout;
+    fila_si_no->addWidget(contribuyente);
+    fila_si_no->addStretch(1);
+    pon(7, 1, QStringLiteral("Contribuyente:"), contribuyente->Command1, fila_si_no);
     zet_fis = caja_texto(QStringLiteral("zet_fis"), 10);
-    cf->addRow(QStringLiteral("Reporte Zeta:"), zet_fis);
-    fecha_con_calendario(fec_ret, QStringLiteral("fec_ret"), QStringLiteral("Fecha Retención:"));
-    capa->addWidget(factura);
+    pon(8, 0, QStringLiteral("Reporte Zeta:"), zet_fis);
+    auto* f_ret = con_calendario(fec_ret, QStringLiteral("fec_ret"));
+    pon(8, 1, QStringLiteral("Fecha Retención:"), fec_ret, f_ret);
+    capa->addWidget(factura, 1);
+    // Takes what the window has beyond the box's edge while it is hidden.
+    capa->addStretch(0);
 
-    graba = new formkit::boton_guardar;
-    graba->setMinimumSize(100, 40);
-    capa->addWidget(graba);
+    // Tab follows the fields in their order, then Guardar.
+    QList<QWidget*> orden{codigo, lupa, concepto, referencia, monto, cuadra, tipo, presupuesto, fec_fis,
+                          findChild<formkit::boton_fecha*>(QStringLiteral("calendario_fec_fis"))->fecha, rif_fis, listin,
+                          raz_fis, dir_fis, maq_fis, con_fis, fac_fis, com_fis, ndeb_fis, ncre_fis, afe_fis, por_fis,
+                          iva_fis, contribuyente->Command1, zet_fis, fec_ret,
+                          findChild<formkit::boton_fecha*>(QStringLiteral("calendario_fec_ret"))->fecha, graba->Command1};
+    for (qsizetype i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
+
+    reloj_alto_ = new QTimer(this);
+    reloj_alto_->setObjectName(QStringLiteral("reloj_alto"));
+    connect(reloj_alto_, &QTimer::timeout, this, &contab_renglon::paso_alto);
+    ajuste_ = new formkit::ajustar_ventana(this);
+    resize(ancho_ficha, alto_con_factura);
 
     if (auto h = modelo_.abrir(argumento); !h) hija([&] { mensaje = ctx_.srv.mensaje(h.error().mensaje); });
     const QString libro = modelo_.ellibro();
@@ -140,12 +216,17 @@ contab_renglon::contab_renglon(shell::contexto& ctx, const QString& argumento, Q
     muestra();
     valida_cuenta();
     muestra_factura();
+    // Larger than the main window: its size, scroll bars, the top left.
+    ajuste_->pon_ajustar(true);
 
     connect(lupa, &QPushButton::clicked, this, [this] {
+        const bool tuvo_foco = !swinicio_;
         QString elegido;
         hija([&] { elegido = elige_cuenta ? elige_cuenta(this) : QString(); });
         codigo->setText(elegido);
         valida_cuenta();
+        // A chosen account moves the focus on, as two typed Tabs.
+        if (tuvo_foco && !elegido.trimmed().isEmpty()) formkit::teclea_tab(this, 2);
     });
     connect(cuadra, &QPushButton::clicked, this, [this] { monto->setText(monto_pantalla(modelo_.saldo())); });
     connect(tipo, &QComboBox::activated, this, [this](int i) {
@@ -195,6 +276,7 @@ void contab_renglon::muestra() {
     por_fis->setText(monto_pantalla(l.por_fis));
     iva_fis->setCurrentIndex(indice_iva(l.iva_fis));
     contribuye->setChecked(l.contribuye);
+    contribuyente->refresca();
     zet_fis->setText(l.zet_fis);
     fec_ret->setText(core::fecha_dma(l.fec_ret));
 }
@@ -255,7 +337,45 @@ void contab_renglon::muestra_factura() {
         com_fis->setText(modelo_.l.com_fis);
     }
     factura->setVisible(ver);
-    adjustSize();
+    nuevoalto_ = ver ? alto_con_factura : borde_factura();
+    // A fitted window keeps the main window's size and scrolls.
+    if (ajuste_->ajustada()) return;
+    if (!isVisible() || !formkit::config().animar) {
+        resize(width(), nuevoalto_);
+    } else {
+        reloj_alto_->start(formkit::ms(20));
+    }
+    const core::globales* g = formkit::config().g;
+    if (isVisible() && g && g->c_altoventana > 0 && nuevoalto_ > g->c_altoventana) {
+        reloj_alto_->stop();
+        resize(width(), nuevoalto_);
+        ajuste_->pon_ajustar(true);
+    }
+}
+
+int contab_renglon::borde_factura() {
+    // Below the title bar as laid out: the body's top margin, the main area
+    // and the gap above the box.
+    layout()->activate();
+    const QLayout* c = cuerpo()->layout();
+    return desplazable()->y() + c->contentsMargins().top() + principal_->sizeHint().height() + c->spacing();
+}
+
+void contab_renglon::paso_alto() {
+    const int alto = height();
+    if (alto == nuevoalto_) {
+        reloj_alto_->stop();
+        return;
+    }
+    reloj_alto_->setInterval(formkit::ms(40));
+    const int mitad = (nuevoalto_ - alto) / 2;
+    resize(width(), std::abs(mitad) > 10 ? alto + mitad : nuevoalto_);
+    centra();
+}
+
+void contab_renglon::al_ganar_foco() {
+    ventana::al_ganar_foco();
+    swinicio_ = false;
 }
 
 bool contab_renglon::eventFilter(QObject* o, QEvent* e) {

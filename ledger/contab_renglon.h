@@ -12,9 +12,11 @@
 #include <functional>
 #include <vector>
 
+#include "formkit/ajustar_ventana.h"
 #include "formkit/boton_fecha.h"
 #include "formkit/caja_fecha.h"
 #include "formkit/boton_guardar.h"
+#include "formkit/boton_si_no.h"
 #include "formkit/ventana.h"
 #include "ledger/contab_renglon_modelo.h"
 #include "shell/contexto.h"
@@ -29,10 +31,20 @@ public:
 
     void valida_cuenta();
     void guardar() override;
+    void al_ganar_foco() override;
     contab_renglon_modelo& modelo() { return modelo_; }
 
-    // The account picker and the contacts directory: the chosen value,
-    // empty when closed without a choice.
+    // Designed size: the height with the invoice box shown; without it the
+    // window ends at the box's top edge.
+    static constexpr int ancho_ficha = 720;
+    static constexpr int alto_con_factura = 650;
+    // The height the window is moving to, and the box's top edge.
+    int nuevoalto() const { return nuevoalto_; }
+    int borde_factura();
+    const formkit::ajustar_ventana* ajuste() const { return ajuste_; }
+
+    // The account picker and the contacts directory (the directory in pick
+    // mode by default): the chosen value, empty when closed without a choice.
     std::function<QString(QWidget*)> elige_cuenta;
     std::function<QString(QWidget*)> elige_rif;
 
@@ -60,7 +72,8 @@ public:
     QLineEdit* afe_fis;
     QLineEdit* por_fis;
     QComboBox* iva_fis;
-    QCheckBox* contribuye;
+    QCheckBox* contribuye;  // hidden; the switch shows and flips it
+    formkit::boton_si_no* contribuyente;
     QLineEdit* zet_fis;
     formkit::caja_fecha* fec_ret;
     formkit::boton_guardar* graba;
@@ -70,12 +83,18 @@ protected:
 
 private:
     void muestra_factura();
+    void paso_alto();
     void muestra();
     bool toma();
 
     shell::contexto& ctx_;
     contab_renglon_modelo modelo_;
     std::vector<vinculo_linea> vinculos_;
+    QWidget* principal_;
+    QTimer* reloj_alto_;
+    formkit::ajustar_ventana* ajuste_;
+    int nuevoalto_ = 0;
+    bool swinicio_ = true;  // until the window first gains the focus
 };
 
 }  // namespace ledger

@@ -26,7 +26,6 @@
 #include "ledger/contab_periodo.h"
 #include "ledger/contab_renglon.h"
 #include "ledger/contab_renumera.h"
-#include "ledger/listin.h"
 #include "ledger/plan_cuentas.h"
 #include "ledger/plan_vista.h"
 
@@ -199,7 +198,6 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
     };
     abre_renglon = [this](const QString& argumento) {
         contab_renglon c(ctx_, argumento, this);
-        c.elige_rif = [this](QWidget* p) { return abre_listin(ctx_, p, QStringLiteral("rif")).trimmed(); };
         return c.exec();
     };
     abre_cuentas = [this] {

@@ -6,6 +6,9 @@
 #include "core/base/texto.h"
 #include "ledger/contab_asiento.h"
 #include "ledger/contab_asiento_modelo.h"
+#include "ledger/contab_renglon.h"
+#include "ledger/listin.h"
+#include "ledger/listin_modelo.h"
 #include "tests/ledger/cierres/apoyo_cierres.h"
 #include "tests/apoyo/espera.h"
 
@@ -120,6 +123,51 @@ TEST(ventana_asiento, lista_tarjeta_borrado_y_derechos) {
     QTest::mouseClick(w.v.b_editar, Qt::LeftButton);
     EXPECT_EQ(b.srv.textos.count(QStringLiteral("No autorizado...")), 2);
     EXPECT_EQ(w.parametros.size(), 2);
+}
+
+TEST(ventana_asiento, su_renglon_elige_el_rif_del_listin) {
+    banco b;
+    prueba::pon_cuenta_cierre(b, QStringLiteral("2.1.01"));
+    prueba::pon_cabecera(b, num, dia);
+    prueba::pon_renglon_cierre(b, num, dia, QStringLiteral("2.1.01"), -11600);
+    ASSERT_TRUE(b.db().ejecuta(QStringLiteral("UPDATE libro SET compras = 1")).ok());
+    ASSERT_TRUE(b.db().ejecuta(QStringLiteral("UPDATE libror SET compra = 1, tipo = '1'")).ok());
+    ledger::contacto c;
+    c.rif = QStringLiteral("J298765432");
+    c.nombre = QStringLiteral("SUMINISTROS DEL ESTE");
+    c.direccion = QStringLiteral("AV. PRINCIPAL");
+    ASSERT_TRUE(ledger::graba_contacto(*b.e, 0, c).ok());
+
+    ledger::contab_asiento v(b.ctx, dia, num);
+    v.show();
+    QTest::qWait(5);
+    QTRY_VERIFY_WITH_TIMEOUT(!v.recarga().pendiente(), 3000);
+    ASSERT_EQ(v.lista->rowCount(), 1);
+    v.lista->setCurrentCell(0, 0);
+    // The real line card over the editor, and the real directory over the card.
+    QString rif, razon;
+    bool vio_factura = false;
+    prueba::cuando_abra(QStringLiteral("contab_renglon"), [&](QWidget* w) {
+        auto* card = static_cast<ledger::contab_renglon*>(w);
+        vio_factura = card->factura->isVisible();
+        prueba::cuando_abra(QStringLiteral("listin"), [](QWidget* l) {
+            auto* d = static_cast<ledger::listin*>(l);
+            QTRY_VERIFY_WITH_TIMEOUT(!d->recarga().pendiente() && d->rejilla->rowCount() > 0, 3000);
+            d->rejilla->selectRow(0);
+            QTest::mouseClick(d->boton_usar, Qt::LeftButton);
+        });
+        QTest::mouseClick(card->listin, Qt::LeftButton);
+        rif = card->rif_fis->text();
+        razon = card->raz_fis->text();
+        QTest::mouseClick(card->graba->Command1, Qt::LeftButton);
+    });
+    QTest::mouseClick(v.b_editar, Qt::LeftButton);
+    EXPECT_TRUE(vio_factura);
+    EXPECT_EQ(rif, QStringLiteral("J298765432"));
+    EXPECT_EQ(razon, QStringLiteral("SUMINISTROS DEL ESTE"));
+    EXPECT_EQ(filas(b, QStringLiteral("SELECT rif_fis, raz_fis, dir_fis FROM libror")),
+              QStringList{QStringLiteral("J298765432|SUMINISTROS DEL ESTE|AV. PRINCIPAL")});
+    v.done(0);
 }
 
 }  // namespace
