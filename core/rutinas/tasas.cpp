@@ -15,7 +15,7 @@ double f_cambio(entorno& e, QDate fecha, const QString& de, const QString& a) {
     if (d.abrir(QStringLiteral("moneda"))) {
         auto st = d.db().prepara(QStringLiteral(
             "SELECT factor, operacion FROM moneda WHERE fecha <> '' AND fecha <= ?1 AND rtrim(moneda) = ?2 "
-            "AND rtrim(cambio) = ?3 ORDER BY fecha DESC, recno DESC LIMIT 1"));
+            "AND rtrim(cambio) = ?3 ORDER BY fecha DESC, hora DESC, recno DESC LIMIT 1"));
         if (st) {
             st.valor().liga(1, fecha_iso(fecha)).liga(2, recorta_derecha(de)).liga(3, recorta_derecha(a));
             if (st.valor().paso()) {

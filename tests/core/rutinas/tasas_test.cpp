@@ -107,4 +107,16 @@ TEST_F(tasas, f_cambio_factor_cero_inverso) {
     EXPECT_TRUE(srv.vistos()[0].texto.contains(QStringLiteral("cero")));
 }
 
+// Two rows of one pair and date: the one created later in the day wins,
+// whatever their order in the table.
+TEST_F(tasas, f_cambio_misma_fecha_gana_la_hora_posterior) {
+    ASSERT_TRUE(e->datos.abrir(QStringLiteral("moneda")));
+    ASSERT_TRUE(e->datos.db()
+                    .ejecuta(QStringLiteral(
+                        "INSERT INTO moneda (fecha, hora, moneda, cambio, factor) VALUES ('2026-02-01', 36000, 'GBP', 'VES', 9);"
+                        "INSERT INTO moneda (fecha, hora, moneda, cambio, factor) VALUES ('2026-02-01', 3600, 'GBP', 'VES', 7);"))
+                    .ok());
+    EXPECT_EQ(core::f_cambio(*e, QDate(2026, 2, 1), QStringLiteral("GBP"), QStringLiteral("VES")), 9);
+}
+
 }  // namespace
