@@ -1,6 +1,7 @@
 // The program: starts in the current folder, which is its program folder.
 #include <QDir>
 
+#include "admin/opciones_gerencia.h"
 #include "app/aplicacion.h"
 #include "core/datos/entorno.h"
 #include "core/inicio.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     if (!siguio) return 0;
 
     ctx.hubs.contabilidad = [&ctx](QWidget* padre) { ledger::abre_contabilidad(ctx, padre); };
+    ctx.hubs.opciones_gerencia = [&ctx](QWidget* padre) { admin::abre_opciones_gerencia(ctx, padre); };
     ctx.hubs.calculadora = [&e, &srv](QWidget*) { formkit::abre_calculadora(e, srv); };
     shell::arranca(ctx);
     const int rc = app.exec();
