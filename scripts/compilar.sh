@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # compilar.sh DIR [cmake options...] [-- target...]: configures and builds
-# one tree; with targets after "--", only those and what they need.
+# one tree (of the project, or of the folder FUENTE names); with targets
+# after "--", only those and what they need.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 dir="$1"; shift
@@ -10,7 +11,7 @@ while [ $# -gt 0 ]; do
   if [ "$1" = "--" ]; then shift; objetivos=("$@"); break; fi
   opciones+=("$1"); shift
 done
-cmake -S "$raiz" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${opciones[@]}" > "$dir.cmake.log" 2>&1 || { cat "$dir.cmake.log"; exit 1; }
+cmake -S "${FUENTE:-$raiz}" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${opciones[@]}" > "$dir.cmake.log" 2>&1 || { cat "$dir.cmake.log"; exit 1; }
 # One compiler of Qt and test headers takes up to ~1.5 GB: keep the jobs
 # within the memory there is, so none is killed half-way.
 mem_kb=$(awk '/MemAvailable/ {print $2}' /proc/meminfo)
