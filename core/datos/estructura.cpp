@@ -43,6 +43,13 @@ campo leer_tipo(const QString& nombre, const QString& declarado) {
     return c;
 }
 
+bool columna_secreta(const QString& tabla, const QString& columna) {
+    if (tabla.compare(QLatin1String("usuario"), Qt::CaseInsensitive) != 0) return false;
+    for (const char* c : {"clave", "clave_sal", "clave_hash"})
+        if (columna.compare(QLatin1String(c), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
 resultado<std::vector<campo>> estructura(conexion& db, const QString& esquema, const QString& tabla) {
     auto st = db.prepara(QStringLiteral("PRAGMA %1.table_info(%2)").arg(ident(esquema), ident(tabla)));
     if (!st) return st.error();
@@ -51,6 +58,7 @@ resultado<std::vector<campo>> estructura(conexion& db, const QString& esquema, c
     while (s.paso()) {
         campo c = leer_tipo(s.texto(1), s.texto(2));
         c.defecto = s.es_nulo(4) ? QString() : s.texto(4);
+        c.secreto = columna_secreta(tabla, c.nombre);
         campos.push_back(std::move(c));
     }
     if (s.falla()) return *s.falla();

@@ -26,7 +26,12 @@ struct campo {
     int decimales = 0;
     QString declarado;  // the declared type as written
     QString defecto;    // DEFAULT clause as written, empty when none
+    bool secreto = false;  // a password column: no stored text may read it
 };
+
+// The columns the data store keeps from every stored text: the passwords
+// of usuario. Only the user card's own model reads them.
+bool columna_secreta(const QString& tabla, const QString& columna);
 
 // The kind, width and decimals a declared type carries.
 campo leer_tipo(const QString& nombre, const QString& declarado);

@@ -93,6 +93,10 @@ ambito::ranura ambito::resolver(const nombre_ref& n) {
     auto campo_de = [&](fuente_filas* f) {
         const int i = f->indice(n.campo);
         if (i < 0) return false;
+        if (f->campos()[static_cast<size_t>(i)].secreto) {
+            r.error = fallo_expresion(QStringLiteral("El campo %1 no se puede leer").arg(n.campo.toUpper()), n.pos);
+            return true;
+        }
         r.c = ranura::clase::campo;
         r.f = f;
         r.i = i;

@@ -47,8 +47,9 @@ int campo_simple(const expresion& x, const tabla_buscada& t, const QString& pedi
     if (raiz.tipo != tipo_nodo::nombre) return -1;
     const nombre_ref& n = a.nombres[static_cast<size_t>(raiz.indice)];
     if (!n.alias.isEmpty() && n.alias != t.alias && n.alias != pedido) return -1;
+    // A secret column is no key or order: evaluated per row, it is refused.
     for (size_t i = 0; i < t.campos.size(); ++i)
-        if (t.campos[i].nombre.compare(n.campo, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+        if (t.campos[i].nombre.compare(n.campo, Qt::CaseInsensitive) == 0) return t.campos[i].secreto ? -1 : static_cast<int>(i);
     return -1;
 }
 

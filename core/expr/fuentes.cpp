@@ -14,7 +14,8 @@ int fuente_filas::indice(const QString& nombre) const {
 
 QString lista_columnas(const std::vector<campo>& campos) {
     QStringList l;
-    for (const campo& c : campos) l << ident(c.nombre);
+    // A secret column is never fetched: its place reads as null.
+    for (const campo& c : campos) l << (c.secreto ? QStringLiteral("NULL") : ident(c.nombre));
     return l.join(QStringLiteral(", "));
 }
 

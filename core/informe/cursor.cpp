@@ -19,6 +19,10 @@ cursor::cursor(sentencia s) : s_(std::move(s)) {
             c.tipo = tipo_campo::memo;
             campos_.push_back(c);
         }
+        // A password column read straight from its table stays unreadable.
+        const char* t = sqlite3_column_table_name(s_.crudo(), i);
+        const char* o = sqlite3_column_origin_name(s_.crudo(), i);
+        if (t && o && columna_secreta(QString::fromUtf8(t), QString::fromUtf8(o))) campos_.back().secreto = true;
         tipado_.push_back(d != nullptr);
         if (nombre.compare(QLatin1String("recno"), Qt::CaseInsensitive) == 0) columna_recno_ = i;
     }
@@ -68,7 +72,7 @@ resultado<bool> cursor::siguiente() {
     vista_ = actual_;
     fila_leida& f = filas_[actual_];
     for (size_t i = 0; i < campos_.size(); ++i) {
-        const valor crudo = s_.columna(static_cast<int>(i));
+        const valor crudo = campos_[i].secreto ? valor() : s_.columna(static_cast<int>(i));
         f.valores[i] = tipado_[i] ? valor_de_campo(campos_[i], crudo) : crudo;
     }
     ++leidas_;

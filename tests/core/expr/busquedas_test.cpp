@@ -138,6 +138,43 @@ TEST_F(busquedas, fallas_dan_el_defecto) {
     EXPECT_FALSE(eval("F_SUMAR('cuenta', 'saldo')").ok());
 }
 
+// Stored texts never read the users' passwords: not as a result, a key,
+// an order or a condition, nor as a field of the open table. The other
+// columns of usuario read as ever.
+TEST_F(busquedas, claves_de_usuario_no_se_leen) {
+    ASSERT_TRUE(e->datos.abrir(QStringLiteral("usuario")));
+    sql("INSERT INTO usuario (nombre, clave, clave_sal, clave_hash) VALUES ('ANA', 'vieja', 'aa11', 'bb22')");
+    const char* casos[] = {
+        "F_OBTENER('usuario', 'nombre', 'ANA', 'clave_hash', 'd')",
+        "F_OBTENER('usuario', 'nombre', 'ANA', 'RTRIM(clave) + usuario.clave_sal', 'd')",
+        "F_OBTENER_VALOR('usuario', 'clave_hash', 'bb22', 'nombre', 'd')",
+        "F_OBTENER_VALOR('usuario', 'CLAVE', 'vieja', 'nombre', 'd')",
+        "F_VALOR_CONDICION('usuario', 'nombre', \"clave_sal = 'aa11'\", 'd')",
+        "F_OBTENER_CONDICION('usuario', 'clave_hash', '', 'nombre', 'd')",
+        "F_ELMAYOR('usuario', 'clave_hash', 'd')",
+    };
+    for (const char* t : casos) {
+        SCOPED_TRACE(t);
+        srv.limpiar();
+        auto r = eval(t);
+        ASSERT_TRUE(r.ok()) << ver(r);
+        EXPECT_EQ(r.valor(), valor("d")) << ver(r);
+        EXPECT_TRUE(srv.vio(QStringLiteral("no se puede leer"))) << vistos().toStdString();
+    }
+    for (const char* t : {"usuario.clave_hash", "USUARIO.CLAVE_SAL", "LEN(usuario.clave) > 0"}) {
+        SCOPED_TRACE(t);
+        ASSERT_TRUE(e->datos.seleccionar(QStringLiteral("usuario")));
+        core::expr::ambito am(*e);
+        auto x = am.evaluar(QString::fromUtf8(t));
+        ASSERT_FALSE(x.ok());
+        EXPECT_TRUE(x.error().mensaje.contains(QStringLiteral("no se puede leer"))) << x.error().mensaje.toStdString();
+    }
+    srv.limpiar();
+    EXPECT_EQ(eval("F_OBTENER('usuario', 'nombre', 'ANA', 'RTRIM(nombre)', 'd')").valor(), valor("ANA"));
+    EXPECT_EQ(eval("RTRIM(usuario.nombre)").valor(), valor("ANA"));
+    EXPECT_TRUE(srv.vistos().empty()) << vistos().toStdString();
+}
+
 TEST_F(busquedas, sumas_y_cuentas_sobre_un_alias_abierto) {
     ASSERT_TRUE(e->datos.abrir(QStringLiteral("libror")));
     // No rows: 0, and the alias stays where it was (past its end).

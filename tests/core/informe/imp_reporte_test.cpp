@@ -256,6 +256,25 @@ TEST_F(imprimir, un_formato_con_tabla_propia_elige_sus_filas) {
     convencion_de_pantalla();
 }
 
+// A layout over usuario never prints a password column.
+TEST_F(imprimir, un_formato_no_lee_las_claves) {
+    ASSERT_TRUE(e->datos.abrir(QStringLiteral("usuario")));
+    ASSERT_TRUE(e->datos.db().ejecuta(QStringLiteral(
+        "INSERT INTO usuario (nombre, clave_sal, clave_hash) VALUES ('ANA', 'aa11', 'bb22')")).ok());
+    inst.escribir(QStringLiteral("reportes/claves.json"), json_informe(R"x("datos": {"tabla": "usuario"},
+        "bandas": {"detalle": {"alto": 5, "elementos": [
+            {"tipo": "campo", "alto": 5, "ancho": 40, "expresion": "nombre"},
+            {"tipo": "campo", "x": 50, "alto": 5, "ancho": 80, "expresion": "clave_sal + clave_hash"}]}})x"));
+    e->g.c_impresora = QStringLiteral("HP1");
+    dispositivos_guion d(e->g);
+    e->g.xformato1 = QStringLiteral("claves");
+    imp_reporte(*e, d);
+    for (const auto& p : d.previas)
+        for (const auto& pagina : p.doc.paginas)
+            for (const QString& t : textos(pagina)) EXPECT_FALSE(t.contains(QStringLiteral("bb22")) || t.contains(QStringLiteral("aa11")));
+    EXPECT_TRUE(srv.vio(QStringLiteral("no se puede leer"))) << srv.textos().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(imprimir, camino_pdf_con_sus_preguntas) {
     QTemporaryDir dir;
     const QString ruta = dir.filePath(QStringLiteral("cuentas.pdf"));
