@@ -12,6 +12,7 @@
 #include "ledger/contab_cuentas_detalle.h"
 #include "ledger/contab_cuentas_ficha.h"
 #include "ledger/contab_periodo.h"
+#include "ledger/contab_renglon.h"
 #include "ledger/contab_renumera.h"
 #include "ledger/contabilidad.h"
 #include "ledger/listin.h"
@@ -66,6 +67,30 @@ TEST(controles, ventanas_de_contabilidad) {
              return std::make_unique<ledger::contab_asiento>(b.ctx, dia, num);
          },
          {}},
+        {"contab_renglon",
+         [](banco& b) {
+             // The invoice line of a purchase entry: the box and Guardar shown.
+             const QDate dia(2024, 3, 5);
+             const QString num = QStringLiteral("0000000009");
+             prueba::pon_cabecera(b, num, dia);
+             prueba::pon_renglon_cierre(b, num, dia, QStringLiteral("1.1.01"), 10000);
+             EXPECT_TRUE(b.db().ejecuta(QStringLiteral("UPDATE libro SET compras = 1")).ok());
+             EXPECT_TRUE(b.db().ejecuta(QStringLiteral("UPDATE libror SET compra = 1, tipo = '1'")).ok());
+             EXPECT_TRUE(b.e->datos.duplica(QStringLiteral("libro"), QStringLiteral("t_lib"), 1));
+             EXPECT_TRUE(b.e->datos.duplica(QStringLiteral("libror"), QStringLiteral("t_libr"), 1));
+             EXPECT_TRUE(b.db().ejecuta(QStringLiteral("INSERT INTO t_lib (numero, fecha, compras, ventas, actual, registro) "
+                                                       "SELECT numero, fecha, compras, ventas, actual, recno FROM libro"))
+                             .ok());
+             EXPECT_TRUE(b.db().ejecuta(QStringLiteral("INSERT INTO t_libr (numero, fecha, codigo, registro) "
+                                                       "SELECT numero, fecha, codigo, recno FROM libror"))
+                             .ok());
+             EXPECT_TRUE(b.e->datos.f_reubica(QStringLiteral("t_lib"), 1));
+             EXPECT_TRUE(b.e->datos.f_reubica(QStringLiteral("t_libr"), 1));
+             return std::make_unique<ledger::contab_renglon>(b.ctx, QStringLiteral("EDITAR,t_lib,t_libr,0.00"));
+         },
+         {.orden = {"codigo", "lupa", "concepto", "referencia", "monto", "tipo", "fec_fis", "rif_fis", "listin", "raz_fis",
+                    "dir_fis", "maq_fis", "con_fis", "fac_fis", "com_fis", "ndeb_fis", "ncre_fis", "afe_fis", "por_fis",
+                    "iva_fis", "Command1", "zet_fis", "fec_ret"}}},
         {"contab_periodo", [](banco& b) { return std::make_unique<ledger::contab_periodo>(b.ctx); }, {}},
         {"contab_renumera",
          [](banco& b) {
