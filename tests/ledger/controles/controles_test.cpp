@@ -7,10 +7,12 @@
 #include <QTest>
 
 #include "ledger/contab_asiento.h"
+#include "ledger/contab_cierre.h"
 #include "ledger/contab_compro.h"
 #include "ledger/contab_cuentas.h"
 #include "ledger/contab_cuentas_detalle.h"
 #include "ledger/contab_cuentas_ficha.h"
+#include "ledger/contab_duplicar.h"
 #include "ledger/contab_periodo.h"
 #include "ledger/contab_renglon.h"
 #include "ledger/contab_renumera.h"
@@ -21,6 +23,7 @@
 #include "tests/apoyo/revisa_ventana.h"
 #include "tests/ledger/cierres/apoyo_cierres.h"
 #include "tests/ledger/cuentas/apoyo_cuentas.h"
+#include "tests/ledger/diario/apoyo_diario.h"
 
 namespace {
 
@@ -91,6 +94,14 @@ TEST(controles, ventanas_de_contabilidad) {
          {.orden = {"codigo", "lupa", "concepto", "referencia", "monto", "tipo", "fec_fis", "rif_fis", "listin", "raz_fis",
                     "dir_fis", "maq_fis", "con_fis", "fac_fis", "com_fis", "ndeb_fis", "ncre_fis", "afe_fis", "por_fis",
                     "iva_fis", "Command1", "zet_fis", "fec_ret"}}},
+        {"contab_duplicar",
+         [](banco& b) {
+             const auto r = prueba::pon_asiento(b, QStringLiteral("0000000001"), QDate(2024, 3, 5));
+             b.e->hoy_fijo = QDate(2024, 3, 6);
+             return std::make_unique<ledger::contab_duplicar>(b.ctx, r);
+         },
+         {}},
+        {"contab_cierre", [](banco& b) { return std::make_unique<ledger::contab_cierre>(b.ctx); }, {}},
         {"contab_periodo", [](banco& b) { return std::make_unique<ledger::contab_periodo>(b.ctx); }, {}},
         {"contab_renumera",
          [](banco& b) {

@@ -42,4 +42,18 @@ void escribe(QLineEdit* caja, const QString& texto) {
     QTest::keyClicks(caja, texto);
 }
 
+void sobre_asiento(banco& b, std::int64_t asiento, std::int64_t renglon) {
+    ASSERT_TRUE(b.e->datos.duplica(QStringLiteral("libro"), QStringLiteral("t_lib"), 1));
+    ASSERT_TRUE(b.e->datos.duplica(QStringLiteral("libror"), QStringLiteral("t_libr"), 1));
+    // The hub fills its copies; here they hold what the card reads.
+    ASSERT_TRUE(b.db().ejecuta(QStringLiteral("INSERT INTO t_lib (numero, fecha, compras, ventas, actual, registro) "
+                                              "SELECT numero, fecha, compras, ventas, actual, recno FROM libro")).ok());
+    ASSERT_TRUE(b.db().ejecuta(QStringLiteral("INSERT INTO t_libr (numero, fecha, registro) "
+                                              "SELECT numero, fecha, recno FROM libror")).ok());
+    ASSERT_TRUE(b.e->datos.f_reubica(QStringLiteral("t_lib"), asiento));
+    if (renglon) {
+        ASSERT_TRUE(b.e->datos.f_reubica(QStringLiteral("t_libr"), renglon));
+    }
+}
+
 }  // namespace prueba

@@ -20,5 +20,8 @@ void muestra_activa(QWidget& v);
 void escribe(QLineEdit* caja, const QString& texto);
 // The withholding voucher counter of contador.
 void pon_contador(banco& b, const QString& com_ret);
+// The hub's work tables standing on the entry and, when given, its line,
+// as the line card reads them.
+void sobre_asiento(banco& b, std::int64_t asiento, std::int64_t renglon = 0);
 
 }  // namespace prueba

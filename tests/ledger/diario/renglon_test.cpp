@@ -13,21 +13,6 @@ using prueba::pon_contador;
 
 const QDate dia(2024, 3, 5);
 
-// The hub's work tables standing on the entry and, when given, its line.
-void sobre(banco& b, std::int64_t asiento, std::int64_t renglon = 0) {
-    ASSERT_TRUE(b.e->datos.duplica(QStringLiteral("libro"), QStringLiteral("t_lib"), 1));
-    ASSERT_TRUE(b.e->datos.duplica(QStringLiteral("libror"), QStringLiteral("t_libr"), 1));
-    // The hub fills its copies; here they hold what the card reads.
-    ASSERT_TRUE(b.db().ejecuta(QStringLiteral("INSERT INTO t_lib (numero, fecha, compras, ventas, actual, registro) "
-                                              "SELECT numero, fecha, compras, ventas, actual, recno FROM libro")).ok());
-    ASSERT_TRUE(b.db().ejecuta(QStringLiteral("INSERT INTO t_libr (numero, fecha, registro) "
-                                              "SELECT numero, fecha, recno FROM libror")).ok());
-    ASSERT_TRUE(b.e->datos.f_reubica(QStringLiteral("t_lib"), asiento));
-    if (renglon) {
-        ASSERT_TRUE(b.e->datos.f_reubica(QStringLiteral("t_libr"), renglon));
-    }
-}
-
 struct caso_libro {
     const char* nombre;
     bool compras;
@@ -49,7 +34,7 @@ TEST(renglon, nuevo_segun_el_libro) {
         banco b;
         pon_contador(b, QStringLiteral("0000000007"));
         const std::int64_t a = prueba::pon_asiento(b, QStringLiteral("0000000001"), dia, true, c.compras, c.ventas);
-        sobre(b, a);
+        prueba::sobre_asiento(b, a);
         ledger::contab_renglon_modelo m(*b.e);
         ASSERT_TRUE(m.abrir(QStringLiteral("NUEVO,t_lib,t_libr,-150.00")).ok());
         EXPECT_EQ(m.ellibro(), QString::fromLatin1(c.libro));
@@ -69,7 +54,7 @@ TEST(renglon, cuenta_de_detalle_y_presupuesto) {
     ASSERT_TRUE(b.e->datos.abrir(QStringLiteral("conta_presu")));
     ASSERT_TRUE(b.db().ejecuta(QStringLiteral("INSERT INTO conta_presu (codigo, presupu, nombre) VALUES ('1.1.01', 'P1', 'GASTO')")).ok());
     const std::int64_t a = prueba::pon_asiento(b, QStringLiteral("0000000001"), dia);
-    sobre(b, a);
+    prueba::sobre_asiento(b, a);
     ledger::contab_renglon_modelo m(*b.e);
     ASSERT_TRUE(m.abrir(QStringLiteral("NUEVO,t_lib,t_libr")).ok());
     EXPECT_EQ(m.saldo(), 0);
@@ -99,7 +84,7 @@ TEST(renglon, editar_toma_la_linea_y_su_tipo) {
     const std::int64_t a = prueba::pon_asiento(b, QStringLiteral("0000000001"), dia, true, true, false);
     const std::int64_t r = prueba::pon_linea(b, QStringLiteral("1.1.01"), dia, 990, true, QStringLiteral("0000000001"));
     ASSERT_TRUE(b.db().ejecuta(QStringLiteral("UPDATE libror SET tipo = '9', iva_fis = 'Z', compra = 1")).ok());
-    sobre(b, a, r);
+    prueba::sobre_asiento(b, a, r);
     ledger::contab_renglon_modelo m(*b.e);
     ASSERT_TRUE(m.abrir(QStringLiteral("EDITAR,t_lib,t_libr,9.90")).ok());
     EXPECT_EQ(m.l.monto, 990);
@@ -117,7 +102,7 @@ TEST(renglon, rif_del_listin) {
     ASSERT_TRUE(b.e->datos.abrir(QStringLiteral("listin")));
     ASSERT_TRUE(b.db().ejecuta(QStringLiteral("INSERT INTO listin (rif, nombre, direccion) VALUES ('J-1', 'ACME', 'CARACAS')")).ok());
     const std::int64_t a = prueba::pon_asiento(b, QStringLiteral("0000000001"), dia, true, true, false);
-    sobre(b, a);
+    prueba::sobre_asiento(b, a);
     ledger::contab_renglon_modelo m(*b.e);
     ASSERT_TRUE(m.abrir(QStringLiteral("NUEVO,t_lib,t_libr")).ok());
     m.l.rif_fis = QStringLiteral("J-1");

@@ -21,14 +21,6 @@ using prueba::columna;
 
 const QDate dia(2024, 3, 5);
 
-void sobre_asiento(banco& b, std::int64_t asiento) {
-    ASSERT_TRUE(b.e->datos.duplica(QStringLiteral("libro"), QStringLiteral("t_lib"), 1));
-    ASSERT_TRUE(b.e->datos.duplica(QStringLiteral("libror"), QStringLiteral("t_libr"), 1));
-    ASSERT_TRUE(b.db().ejecuta(QStringLiteral("INSERT INTO t_lib (numero, fecha, compras, ventas, actual, registro) "
-                                              "SELECT numero, fecha, compras, ventas, actual, recno FROM libro")).ok());
-    ASSERT_TRUE(b.e->datos.f_reubica(QStringLiteral("t_lib"), asiento));
-}
-
 struct renglon_abierto {
     renglon_abierto(banco& b, const QString& argumento) : v(b.ctx, argumento) { prueba::muestra_activa(v); }
     // Types, then leaves the box by Tab.
@@ -46,7 +38,7 @@ TEST(ventana_renglon, linea_de_factura_de_compra) {
     prueba::pon_cuenta(b, QStringLiteral("cuenta"), QStringLiteral("1.1.01"), QStringLiteral("CAJA"));
     prueba::pon_contador(b, QStringLiteral("0000000041"));
     const std::int64_t a = prueba::pon_asiento(b, QStringLiteral("0000000001"), dia, true, true, false);
-    sobre_asiento(b, a);
+    prueba::sobre_asiento(b, a);
     renglon_abierto r(b, QStringLiteral("NUEVO,t_lib,t_libr,-150.00"));
     EXPECT_EQ(r.v.barra()->Label1->text(), QStringLiteral("Renglón de Asiento - (Compra)"));
     EXPECT_FALSE(r.v.graba->isVisible());
@@ -78,7 +70,7 @@ TEST(ventana_renglon, otro_tipo_esconde_la_factura) {
     banco b;
     prueba::pon_contador(b, QStringLiteral("0000000041"));
     const std::int64_t a = prueba::pon_asiento(b, QStringLiteral("0000000001"), dia, true, true, false);
-    sobre_asiento(b, a);
+    prueba::sobre_asiento(b, a);
     renglon_abierto r(b, QStringLiteral("NUEVO,t_lib,t_libr"));
     r.v.com_fis->setText(QStringLiteral("0000000999"));
     r.v.tipo->setCurrentIndex(1);
