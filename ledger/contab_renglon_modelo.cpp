@@ -98,16 +98,7 @@ core::hecho contab_renglon_modelo::abrir(const QString& argumento) {
 }
 
 std::optional<QString> contab_renglon_modelo::cuenta(const QString& codigo) const {
-    const QString c = codigo.trimmed();
-    if (c.isEmpty() || !core::es_detalle(c)) return std::nullopt;
-    if (!sql_de(e_, QStringLiteral("cuenta"))) return std::nullopt;
-    auto st = e_.datos.db().prepara(QStringLiteral("SELECT nombre FROM cuenta WHERE codigo = ?1 LIMIT 1"));
-    if (!st) return std::nullopt;
-    st.valor().liga(1, c);
-    if (!st.valor().paso()) return std::nullopt;
-    const QString n = core::recorta_derecha(st.valor().texto(0));
-    if (n.trimmed().isEmpty()) return std::nullopt;
-    return n;
+    return nombre_cuenta_detalle(e_, codigo);
 }
 
 std::vector<vinculo_linea> contab_renglon_modelo::vinculos(const QString& codigo) const {

@@ -4,6 +4,7 @@
 
 #include "core/base/texto.h"
 #include "core/datos/entorno.h"
+#include "core/datos/sqlite.h"
 #include "core/expr/formato.h"
 #include "core/rutinas/saldos.h"
 
@@ -72,6 +73,19 @@ std::optional<std::int64_t> lee_centimos(const QString& texto) {
 
 QString monto_pantalla(std::int64_t centimos) {
     return core::expr::transformar(core::valor(a_monto(centimos)), QStringLiteral("999,999,999,999,999.99")).trimmed();
+}
+
+std::optional<QString> nombre_cuenta_detalle(core::entorno& e, const QString& codigo) {
+    const QString c = codigo.trimmed();
+    if (c.isEmpty() || !core::es_detalle(c)) return std::nullopt;
+    if (!sql_de(e, QStringLiteral("cuenta"))) return std::nullopt;
+    auto st = e.datos.db().prepara(QStringLiteral("SELECT nombre FROM cuenta WHERE codigo = ?1 LIMIT 1"));
+    if (!st) return std::nullopt;
+    st.valor().liga(1, c);
+    if (!st.valor().paso()) return std::nullopt;
+    const QString n = core::recorta_derecha(st.valor().texto(0));
+    if (n.trimmed().isEmpty()) return std::nullopt;
+    return n;
 }
 
 }  // namespace ledger

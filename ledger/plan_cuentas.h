@@ -35,6 +35,11 @@ tramo tramo_rango(const QString& desde, const QString& hasta);
 // user when one cannot be opened.
 core::resultado<QString> sql_de(core::entorno& e, const QString& tabla);
 
+// The name of a detail account of the chart (a code that does not end in
+// "." whose row carries a name), or none: the check of every card that
+// takes an account.
+std::optional<QString> nombre_cuenta_detalle(core::entorno& e, const QString& codigo);
+
 // Amounts in cents: sums and equality tests never touch doubles.
 using core::a_centimos;
 using core::a_monto;

@@ -28,3 +28,6 @@ INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('usuario', 'Usuarios del Sist
 INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('ventanas', 'Ventanas del Sistema', 0);
 INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('elrepo', 'Registro de Reportes del Sistema', 0);
 INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('calculadora', 'Historial de la Calculadora', 0);
+INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('normas', 'Normas de Integración', 0);
+INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('integra', 'Asientos a Integrar', 0);
+INSERT INTO xdatos (archivo, nombre, zapi) VALUES ('integrar', 'Detalle de los Asientos a Integrar', 0);
