@@ -194,12 +194,18 @@ hecho carga_archivo(conexion& db, const QString& ruta, const QString& alias, con
 }  // namespace
 
 resultado<std::uint32_t> registros_dbf(const QString& ruta) {
+    auto cab = cabecera_de_dbf(ruta);
+    if (!cab) return cab.error();
+    return cab.valor().registros;
+}
+
+resultado<cabecera_dbf> cabecera_de_dbf(const QString& ruta) {
     archivo_mapeado archivo;
     auto datos = archivo.abrir(ruta);
     if (!datos) return datos.error();
     auto lector = lector_dbf::abrir(datos.valor(), ruta);
     if (!lector) return lector.error();
-    return lector.valor().cabecera().registros;
+    return lector.valor().cabecera();
 }
 
 }  // namespace core

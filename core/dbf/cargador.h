@@ -19,4 +19,8 @@ hecho cargar_dbf(conexion& db, const QString& ruta, const QString& alias, const 
 // header says once the file has passed the reader's checks.
 resultado<std::uint32_t> registros_dbf(const QString& ruta);
 
+// The header of the file with its fields, once it has passed the reader's
+// checks; the records are not read.
+resultado<cabecera_dbf> cabecera_de_dbf(const QString& ruta);
+
 }  // namespace core
