@@ -27,6 +27,23 @@ par_fechas rango_rapido(int entrada, QDate hoy) {
 
 QString codigo_pleno(const QString& codigo) { return codigo.leftJustified(20, QLatin1Char(' '), true); }
 
+namespace {
+
+// -1, 0 or 1: the padded code against the bound over the bound's length.
+int compara_cota(const QString& pleno, const QString& cota) {
+    return QStringView(pleno).left(cota.size()).compare(cota);
+}
+
+}  // namespace
+
+bool en_rango(const QString& codigo, const QString& desde, const QString& hasta) {
+    const QString pleno = codigo_pleno(codigo);
+    const QString d = desde.left(20), h = hasta.left(20);
+    if (!d.trimmed().isEmpty() && compara_cota(pleno, d) < 0) return false;
+    if (!h.trimmed().isEmpty() && compara_cota(pleno, h) > 0) return false;
+    return true;
+}
+
 condicion_sql rango_cuentas(const QString& columna, const QString& desde, const QString& hasta, int primero) {
     condicion_sql c;
     // The code padded to its width, then cut to the bound's length: text

@@ -25,6 +25,9 @@ par_fechas rango_rapido(int entrada, QDate hoy);
 // what a pick returns.
 QString codigo_pleno(const QString& codigo);
 
+// The same rule in C++, for a pass that reads the lines itself.
+bool en_rango(const QString& codigo, const QString& desde, const QString& hasta);
+
 // A condition over a code column and the values it binds.
 struct condicion_sql {
     QString sql;                     // "" when no bound is given

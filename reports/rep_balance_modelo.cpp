@@ -1,10 +1,15 @@
 #include "reports/rep_balance_modelo.h"
 
 #include <QHash>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <algorithm>
 #include <QStringList>
 #include <cstdint>
 #include <vector>
 
+#include "core/base/fecha.h"
 #include "core/base/importe.h"
 #include "core/entorno.h"
 #include "core/expr/rutinas_programa.h"
@@ -17,15 +22,37 @@ namespace {
 
 using centimos = std::int64_t;
 
+struct sumas_codigo {
+    centimos anterior = 0, debe = 0, haber = 0;
+    bool en_mes = false;
+    bool visto = false;  // the range was tested for this code
+    bool fuera = false;  // outside the account range
+};
+
+struct hash_texto {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+// By code as UTF-8, trailing blanks off: a line's code is looked up without
+// copying it.
+using por_codigo = std::unordered_map<std::string, sumas_codigo, hash_texto, std::equal_to<>>;
+
+std::string_view sin_blancos(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
 struct fila_mes {
     QString codigo;
-    centimos debe = 0, haber = 0;
+    sumas_codigo s;
 };
 
 core::fallo desborde(const QString& codigo) {
     return core::hacer_fallo(core::clase_fallo::formato,
                              QStringLiteral("Los montos exceden la capacidad de los saldos en la cuenta %1").arg(codigo));
 }
+
+bool suma_a(centimos& total, centimos c) { return !__builtin_add_overflow(total, c, &total); }
 
 QString columnas_nivel(const char* prefijo, const char* tipo) {
     QStringList l;
@@ -44,43 +71,52 @@ core::hecho crea_p5(core::entorno& e) {
             .arg(columnas_nivel("nivel", "CHAR(20)"), columnas_nivel("cuenta", "CHAR(100)")));
 }
 
-// The posted, non-zero lines of the month in the range, summed by code in
-// code order (p1 and p2 in one grouped pass).
-core::resultado<std::vector<fila_mes>> movimientos_del_mes(core::entorno& e, const parametros_balance& p) {
+// One pass over every line in table order: the month's posted, non-zero
+// lines in the range by code (p1, p2), and every line before the month,
+// posted or not, into anterior (p3). Reading the table once in its own
+// order keeps a million lines fast: a grouped query walks the code index
+// and fetches each line apart.
+core::resultado<std::vector<fila_mes>> movimientos(core::entorno& e, const parametros_balance& p) {
     std::vector<fila_mes> filas;
     if (!p.hasta.isValid()) return filas;  // an empty date finds no line
-    const condicion_sql rango = rango_cuentas(QStringLiteral("codigo"), p.cuenta1, p.cuenta2, 3);
-    std::vector<core::valor> valores{core::valor(inicio_de_mes(p.hasta)), core::valor(p.hasta)};
-    valores.insert(valores.end(), rango.valores.begin(), rango.valores.end());
-    auto st = ledger::consulta(
-        e,
-        QStringLiteral("SELECT codigo, ROUND(SUM(CASE WHEN monto > 0 THEN monto ELSE 0 END), 2), "
-                       "ROUND(SUM(CASE WHEN monto < 0 THEN monto ELSE 0 END), 2) FROM libror "
-                       "WHERE fecha >= ?1 AND fecha <= ?2 AND fecha <> '' AND codigo <> '' AND actual <> 0 AND monto <> 0%1 "
-                       "GROUP BY codigo ORDER BY codigo")
-            .arg(rango.sql.isEmpty() ? QString() : QStringLiteral(" AND ") + rango.sql),
-        valores);
+    const QByteArray desde = core::fecha_iso(inicio_de_mes(p.hasta)).toUtf8();
+    const QByteArray hasta = core::fecha_iso(p.hasta).toUtf8();
+    const std::string_view d(desde.constData(), static_cast<size_t>(desde.size()));
+    const std::string_view h(hasta.constData(), static_cast<size_t>(hasta.size()));
+    por_codigo por;
+    auto st = ledger::consulta(e, QStringLiteral("SELECT codigo, fecha, monto, actual FROM libror"), {});
     if (!st) return st.error();
-    while (st.valor().paso()) {
-        const core::sentencia& s = st.valor();
-        filas.push_back({ledger::texto_campo(s, 0), core::a_centimos(s.numero(1)), core::a_centimos(s.numero(2))});
+    core::sentencia& s = st.valor();
+    while (s.paso()) {
+        // ISO dates compare as text; the empty date sorts first.
+        const std::string_view fecha = s.utf8(1);
+        const bool antes = fecha < d;
+        if (!antes && fecha > h) continue;
+        const centimos monto = core::a_centimos(s.numero(2));
+        const std::string_view codigo = sin_blancos(s.utf8(0));
+        if (!antes && (fecha.empty() || codigo.empty() || !s.logico(3) || monto == 0)) continue;
+        auto it = por.find(codigo);
+        if (it == por.end()) it = por.emplace(std::string(codigo), sumas_codigo{}).first;
+        sumas_codigo& x = it->second;
+        if (antes) {
+            if (!suma_a(x.anterior, monto)) return desborde(QString::fromUtf8(codigo));
+            continue;
+        }
+        if (x.fuera) continue;
+        if (!x.visto) {
+            x.visto = true;
+            x.fuera = !en_rango(QString::fromUtf8(codigo), p.cuenta1, p.cuenta2);
+            if (x.fuera) continue;
+        }
+        x.en_mes = true;
+        if (!suma_a(monto > 0 ? x.debe : x.haber, monto)) return desborde(QString::fromUtf8(codigo));
     }
-    if (st.valor().falla()) return *st.valor().falla();
+    if (s.falla()) return *s.falla();
+    for (const auto& [codigo, x] : por)
+        if (x.en_mes) filas.push_back({QString::fromStdString(codigo), x});
+    // Codes compared as text, as the chart sorts them.
+    std::sort(filas.begin(), filas.end(), [](const fila_mes& a, const fila_mes& b) { return a.codigo < b.codigo; });
     return filas;
-}
-
-// Every line before the month, posted or not, summed by code in one pass.
-core::resultado<QHash<QString, centimos>> anteriores(core::entorno& e, QDate desde) {
-    QHash<QString, centimos> por;
-    auto st = ledger::consulta(e, QStringLiteral("SELECT codigo, ROUND(SUM(monto), 2) FROM libror WHERE fecha < ?1 GROUP BY codigo"),
-                               {core::valor(desde)});
-    if (!st) return st.error();
-    while (st.valor().paso()) {
-        const core::sentencia& s = st.valor();
-        por.insert(ledger::texto_campo(s, 0), core::a_centimos(s.numero(1)));
-    }
-    if (st.valor().falla()) return *st.valor().falla();
-    return por;
 }
 
 core::resultado<QHash<QString, QString>> nombres(core::entorno& e) {
@@ -98,14 +134,10 @@ core::resultado<QHash<QString, QString>> nombres(core::entorno& e) {
 QDate inicio_de_mes(QDate f) { return f.isValid() ? f.addDays(1 - f.day()) : QDate(); }
 
 core::resultado<int> genera_p5(core::entorno& e, const parametros_balance& p) {
-    auto mes = movimientos_del_mes(e, p);
+    auto mes = movimientos(e, p);
     if (!mes) return mes.error();
-    QHash<QString, centimos> antes;
     QHash<QString, QString> nombre;
     if (!mes.valor().empty()) {
-        auto a = anteriores(e, inicio_de_mes(p.hasta));
-        if (!a) return a.error();
-        antes = std::move(a).valor();
         auto n = nombres(e);
         if (!n) return n.error();
         nombre = std::move(n).valor();
@@ -126,16 +158,16 @@ core::resultado<int> genera_p5(core::entorno& e, const parametros_balance& p) {
     if (!ins) return ins.error();
     core::sentencia& s = ins.valor();
     for (const fila_mes& f : mes.valor()) {
-        const centimos anterior = antes.value(f.codigo, 0);
+        const centimos anterior = f.s.anterior;
         centimos saldo = 0;
-        if (__builtin_add_overflow(anterior, f.debe, &saldo) || __builtin_add_overflow(saldo, f.haber, &saldo) ||
+        if (__builtin_add_overflow(anterior, f.s.debe, &saldo) || __builtin_add_overflow(saldo, f.s.haber, &saldo) ||
             !core::importe_cabe(saldo) || !core::importe_cabe(anterior))
             return desborde(f.codigo);
         s.reinicia();
         s.liga(1, f.codigo);
         s.liga(2, nombre.value(f.codigo));
         int i = 3;
-        for (const centimos c : {anterior, f.debe, f.haber, saldo}) s.liga(i++, core::a_monto(c));
+        for (const centimos c : {anterior, f.s.debe, f.s.haber, saldo}) s.liga(i++, core::a_monto(c));
         QString niveles[niveles_balance];
         for (int k = 0; k < niveles_balance; ++k) {
             niveles[k] = core::f_nivel(f.codigo, k + 1).trimmed();

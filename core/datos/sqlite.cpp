@@ -139,6 +139,12 @@ QString sentencia::texto(int i) const {
     return QString::fromUtf8(p, sqlite3_column_bytes(st_, i));
 }
 
+std::string_view sentencia::utf8(int i) const {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
+    if (!p) return {};
+    return {p, static_cast<std::size_t>(sqlite3_column_bytes(st_, i))};
+}
+
 double sentencia::numero(int i) const { return sqlite3_column_double(st_, i); }
 
 std::int64_t sentencia::entero(int i) const { return sqlite3_column_int64(st_, i); }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <map>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 #include <memory>
@@ -51,6 +52,9 @@ public:
     QString nombre_columna(int i) const;
     bool es_nulo(int i) const;
     QString texto(int i) const;
+    // The text as stored, UTF-8, valid until the next step: for passes over
+    // many rows that key on a column without making a QString each time.
+    std::string_view utf8(int i) const;
     double numero(int i) const;
     std::int64_t entero(int i) const;
     bool logico(int i) const { return entero(i) != 0; }

@@ -70,6 +70,10 @@ TEST(rangos, cuentas_se_comparan_sobre_el_mas_corto) {
         QStringList vistos;
         while (st.valor().paso()) vistos << st.valor().texto(0);
         EXPECT_EQ(vistos, c.quedan);
+        QStringList en_cpp;
+        for (const char* x : {"1.1.", "1.1.01.001", "1.2.01.001", "10.1.01", "2.1.01.001", "3"})
+            if (reports::en_rango(QString::fromLatin1(x), c.desde, c.hasta)) en_cpp << QString::fromLatin1(x);
+        EXPECT_EQ(en_cpp, c.quedan);
     }
 }
 

@@ -1,0 +1,86 @@
+#pragma once
+// The frame every report window is built on: the title bar whose close
+// button (and Esc) cancels, a "Parámetros del Informe:" form of date boxes
+// with their calendar buttons, quick ranges, account boxes with their
+// picker, switches and option groups, and "Generar Reporte", which runs the
+// window's own steps and leaves the window open.
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <functional>
+
+#include "formkit/boton_fecha.h"
+#include "formkit/boton_si_no.h"
+#include "formkit/ventana.h"
+#include "shell/contexto.h"
+
+namespace core::informe {
+class dispositivos;
+}
+
+namespace reports {
+
+class marco_reporte : public formkit::ventana {
+    Q_OBJECT
+public:
+    marco_reporte(shell::contexto& ctx, const QString& nombre, const QString& leyenda, QWidget* padre = nullptr);
+
+    // The pickers; tests answer them. elige_fecha gives a null date on Esc,
+    // elige_cuenta an empty text when closed without a choice.
+    std::function<QDate(QDate, QWidget*)> elige_fecha;
+    std::function<QString(QWidget*)> elige_cuenta;
+    // Printers and preview; null for the system's.
+    core::informe::dispositivos* dispositivos = nullptr;
+
+    // Building blocks, one row of the form each, named for the tests.
+    QLineEdit* agrega_fecha(const QString& etiqueta, const QString& nombre);
+    QComboBox* agrega_rangos(QLineEdit* desde, QLineEdit* hasta, bool con_todo);
+    QLineEdit* agrega_cuenta(const QString& etiqueta, const QString& nombre);
+    QCheckBox* agrega_interruptor(const QString& etiqueta, const QString& nombre);
+    QButtonGroup* agrega_opciones(const QString& titulo, const QString& nombre, const QStringList& opciones);
+    QPushButton* agrega_generar();
+    QFormLayout* parametros() const { return parametros_; }
+
+    // The box's date; null when empty or not a date.
+    static QDate fecha_de(const QLineEdit* caja);
+    // The button beside a box (calendar or picker), by the box's name.
+    QWidget* boton_de(const QString& caja) const;
+
+    void pulsa_calendario(QLineEdit* caja);
+    void pulsa_buscar(QLineEdit* caja);
+    void elige_rango(int entrada);
+    // "Generar Reporte": the window's steps, no exception let out.
+    void generar_reporte();
+
+protected:
+    virtual void generar() = 0;
+    // A message that stays until the user closes it.
+    void avisa(const QString& texto);
+    void showEvent(QShowEvent* e) override;
+
+    shell::contexto& ctx_;
+
+private:
+    QFormLayout* parametros_;
+    QComboBox* rangos_ = nullptr;
+    QLineEdit* desde_ = nullptr;
+    QLineEdit* hasta_ = nullptr;
+    bool colocada_ = false;
+};
+
+// A report window of a later stage: its caption and frame, nothing to generate yet.
+class reporte_pendiente : public marco_reporte {
+    Q_OBJECT
+public:
+    reporte_pendiente(shell::contexto& ctx, const QString& nombre, const QString& leyenda, QWidget* padre = nullptr);
+
+protected:
+    void generar() override {}
+};
+
+}  // namespace reports
