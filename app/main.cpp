@@ -14,6 +14,7 @@
 #include "formkit/kit.h"
 #include "formkit/servicios_ventanas.h"
 #include "ledger/contabilidad.h"
+#include "reports/reportes.h"
 #include "shell/contexto.h"
 #include "shell/entra1.h"
 #include "shell/salida2.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     if (!siguio) return 0;
 
     ctx.hubs.contabilidad = [&ctx](QWidget* padre) { ledger::abre_contabilidad(ctx, padre); };
+    ctx.hubs.reportes = [&ctx](QWidget* padre) { reports::abre_reportes(ctx, padre); };
     ctx.hubs.opciones_gerencia = [&ctx](QWidget* padre) { admin::abre_opciones_gerencia(ctx, padre); };
     ctx.hubs.calculadora = [&e, &srv](QWidget*) { formkit::abre_calculadora(e, srv); };
     shell::arranca(ctx);

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "core/expr/obtener.h"
 #include "ledger/sentencias.h"
 

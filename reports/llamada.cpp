@@ -1,6 +1,6 @@
 #include "reports/llamada.h"
 
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "core/informe/dispositivos.h"
 #include "core/informe/imp_reporte.h"
 

@@ -60,11 +60,10 @@ marco_reporte::marco_reporte(shell::contexto& ctx, const QString& nombre, const 
     capa->addStretch(1);
 }
 
-QLineEdit* marco_reporte::agrega_fecha(const QString& etiqueta, const QString& nombre) {
-    auto* caja = new QLineEdit(core::fecha_dma(ctx_.e.hoy()));
-    caja->setObjectName(nombre);
+formkit::caja_fecha* marco_reporte::agrega_fecha(const QString& etiqueta, const QString& nombre) {
+    auto* caja = new formkit::caja_fecha(ctx_.srv, nombre);
+    caja->pon_fecha(ctx_.e.hoy());
     caja->setAccessibleName(etiqueta);
-    caja->setInputMask(QStringLiteral("99/99/9999"));
     caja->setFixedWidth(100);
     auto* boton = new formkit::boton_fecha(nullptr, nombre);
     boton->setObjectName(QStringLiteral("cal_") + nombre);
@@ -79,7 +78,7 @@ QLineEdit* marco_reporte::agrega_fecha(const QString& etiqueta, const QString& n
     return caja;
 }
 
-QComboBox* marco_reporte::agrega_rangos(QLineEdit* desde, QLineEdit* hasta, bool con_todo) {
+QComboBox* marco_reporte::agrega_rangos(formkit::caja_fecha* desde, formkit::caja_fecha* hasta, bool con_todo) {
     desde_ = desde;
     hasta_ = hasta;
     rangos_ = new QComboBox;
@@ -154,19 +153,17 @@ QPushButton* marco_reporte::agrega_generar() {
     return b;
 }
 
-QDate marco_reporte::fecha_de(const QLineEdit* caja) { return caja ? core::desde_dma(caja->text()) : QDate(); }
-
 QWidget* marco_reporte::boton_de(const QString& caja) const {
     if (auto* w = findChild<QWidget*>(QStringLiteral("cal_") + caja)) return w;
     return findChild<QWidget*>(QStringLiteral("buscar_") + caja);
 }
 
-void marco_reporte::pulsa_calendario(QLineEdit* caja) {
+void marco_reporte::pulsa_calendario(formkit::caja_fecha* caja) {
     ctx_.e.g.wfecha1 = QDate();
     QDate elegida;
     hija([&] { elegida = elige_fecha ? elige_fecha(fecha_de(caja), this) : QDate(); });
     if (!elegida.isValid()) return;
-    caja->setText(core::fecha_dma(elegida));
+    caja->pon_fecha(elegida);
     caja->setFocus(Qt::OtherFocusReason);
 }
 
@@ -179,11 +176,13 @@ void marco_reporte::pulsa_buscar(QLineEdit* caja) {
 
 void marco_reporte::elige_rango(int entrada) {
     const par_fechas r = rango_rapido(entrada, ctx_.e.hoy());
-    if (desde_) desde_->setText(core::fecha_dma(r.desde));
-    if (hasta_) hasta_->setText(core::fecha_dma(r.hasta));
+    if (desde_) desde_->pon_fecha(r.desde);
+    if (hasta_) hasta_->pon_fecha(r.hasta);
 }
 
 void marco_reporte::generar_reporte() {
+    // An impossible date is refused by its box before any step runs.
+    if (!formkit::caja_fecha::aceptan_todas(this)) return;
     try {
         generar();
     } catch (const std::exception&) {

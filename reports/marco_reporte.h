@@ -16,6 +16,7 @@
 
 #include "formkit/boton_fecha.h"
 #include "formkit/boton_si_no.h"
+#include "formkit/caja_fecha.h"
 #include "formkit/ventana.h"
 #include "shell/contexto.h"
 
@@ -38,8 +39,8 @@ public:
     core::informe::dispositivos* dispositivos = nullptr;
 
     // Building blocks, one row of the form each, named for the tests.
-    QLineEdit* agrega_fecha(const QString& etiqueta, const QString& nombre);
-    QComboBox* agrega_rangos(QLineEdit* desde, QLineEdit* hasta, bool con_todo);
+    formkit::caja_fecha* agrega_fecha(const QString& etiqueta, const QString& nombre);
+    QComboBox* agrega_rangos(formkit::caja_fecha* desde, formkit::caja_fecha* hasta, bool con_todo);
     QLineEdit* agrega_cuenta(const QString& etiqueta, const QString& nombre);
     QCheckBox* agrega_interruptor(const QString& etiqueta, const QString& nombre);
     QButtonGroup* agrega_opciones(const QString& titulo, const QString& nombre, const QStringList& opciones);
@@ -47,11 +48,11 @@ public:
     QFormLayout* parametros() const { return parametros_; }
 
     // The box's date; null when empty or not a date.
-    static QDate fecha_de(const QLineEdit* caja);
+    static QDate fecha_de(const formkit::caja_fecha* caja) { return caja ? caja->fecha() : QDate(); }
     // The button beside a box (calendar or picker), by the box's name.
     QWidget* boton_de(const QString& caja) const;
 
-    void pulsa_calendario(QLineEdit* caja);
+    void pulsa_calendario(formkit::caja_fecha* caja);
     void pulsa_buscar(QLineEdit* caja);
     void elige_rango(int entrada);
     // "Generar Reporte": the window's steps, no exception let out.
@@ -68,8 +69,8 @@ protected:
 private:
     QFormLayout* parametros_;
     QComboBox* rangos_ = nullptr;
-    QLineEdit* desde_ = nullptr;
-    QLineEdit* hasta_ = nullptr;
+    formkit::caja_fecha* desde_ = nullptr;
+    formkit::caja_fecha* hasta_ = nullptr;
     bool colocada_ = false;
 };
 

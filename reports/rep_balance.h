@@ -11,7 +11,7 @@ class rep_balance : public marco_reporte {
 public:
     explicit rep_balance(shell::contexto& ctx, QWidget* padre = nullptr);
 
-    QLineEdit* rango2;
+    formkit::caja_fecha* rango2;
     QLineEdit* cuenta1;
     QLineEdit* cuenta2;
     QPushButton* generar_boton;

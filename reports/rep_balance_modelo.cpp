@@ -11,7 +11,7 @@
 
 #include "core/base/fecha.h"
 #include "core/base/importe.h"
-#include "core/entorno.h"
+#include "core/datos/entorno.h"
 #include "core/expr/rutinas_programa.h"
 #include "ledger/sentencias.h"
 #include "reports/rangos.h"

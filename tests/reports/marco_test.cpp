@@ -25,7 +25,8 @@ public:
         agrega_generar();
         resize(460, 400);
     }
-    QLineEdit *desde, *hasta, *cuenta;
+    formkit::caja_fecha *desde, *hasta;
+    QLineEdit* cuenta;
     QComboBox* rangos;
     QCheckBox* interruptor;
     QButtonGroup* opciones;
