@@ -85,8 +85,10 @@ TEST(hub, pasar_a_otro_boton_despliega_su_panel_desde_cero) {
     banco b;
     reports::reportes v(b.ctx);
     v.show();
+    // The pointer is put onto "Reportes Contables" once, just after opening.
+    QTest::qWait(100);
     v.muestramenu(QStringLiteral("contables"));
-    QTest::qWait(formkit::ms(60));
+    QTest::qWait(2);
     v.muestramenu(QStringLiteral("admon"));
     EXPECT_FALSE(v.paneles[QStringLiteral("contables")]->isVisible());
     EXPECT_LT(v.paneles[QStringLiteral("admon")]->height(), v.xaltoventana);
