@@ -217,16 +217,18 @@ TEST(manual5, con_conexion_muestra_la_pagina_de_la_ventana) {
 
 TEST(manual5, sin_conexion_avisa_una_vez_y_se_cierra) {
     programa p;
-    quint16 cerrado = 0;
-    {
-        QTcpServer s;  // a port that was free a moment ago and is closed now
-        ASSERT_TRUE(s.listen(QHostAddress::LocalHost));
-        cerrado = s.serverPort();
-    }
+    // A bound socket that never listens holds its port for the whole test, so
+    // no test running beside this one can take it; connecting to it is refused.
+    QTcpSocket reservado;
+    ASSERT_TRUE(reservado.bind(QHostAddress::LocalHost, 0));
+    const quint16 cerrado = reservado.localPort();
     p.e->inst.manual = QStringLiteral("http://127.0.0.1:%1/manual").arg(cerrado);
     formkit::manual5 v(*p.e, p.srv, QStringLiteral("CONTAB_COMPRO"));
-    muestra(v);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !v.isVisible(); }));
+    // Not muestra(): a refused probe may close the window before it is
+    // reported exposed.
+    v.show();
+    // The probe runs on a worker thread; a loaded machine may take a while.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !v.isVisible(); }, 30000));
     EXPECT_EQ(p.srv.textos, QStringList{QStringLiteral("<MENSAJE Por favor verifique su conexión a Internet y reintente "
                                                        "nuevamente...><TITULO Error de Conexión>")});
 }
