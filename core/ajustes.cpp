@@ -1,11 +1,14 @@
 #include "core/ajustes.h"
 
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QStringList>
 
 #include "core/base/fecha.h"
 #include "core/base/texto.h"
 #include "core/datos/entorno.h"
+
+Q_LOGGING_CATEGORY(lc_ajustes, "tarvo.ajustes")
 
 namespace core {
 
@@ -180,12 +183,13 @@ bool datos_empresa(entorno& e, int n) {
     }
 
     if (d.abrir(QStringLiteral("xsistema"))) {
-        if (d.j_bloqueo()) {
-            bool bien = d.db().ejecuta(QStringLiteral("UPDATE xsistema SET estaciones = 1 WHERE estaciones = 0")).ok() &&
-                        d.db().ejecuta(QStringLiteral("UPDATE xsistema SET colaimpre = 1 WHERE colaimpre = 0")).ok() &&
-                        d.db().ejecuta(QStringLiteral("UPDATE xsistema SET tipo = 1 WHERE tipo = 0")).ok();
-            if (bien) bien = d.suelta().ok();
-            if (!bien) (void)d.db().ejecuta(QStringLiteral("ROLLBACK"));
+        if (auto cerrojo = d.j_bloqueo()) {
+            // A failed step leaves the row as it was: the guard rolls back.
+            hecho h = d.db().ejecuta(QStringLiteral("UPDATE xsistema SET estaciones = 1 WHERE estaciones = 0"));
+            if (h) h = d.db().ejecuta(QStringLiteral("UPDATE xsistema SET colaimpre = 1 WHERE colaimpre = 0"));
+            if (h) h = d.db().ejecuta(QStringLiteral("UPDATE xsistema SET tipo = 1 WHERE tipo = 0"));
+            if (h) h = cerrojo.confirma();
+            if (!h) qCWarning(lc_ajustes).noquote() << "xsistema" << h.error().mensaje << h.error().detalle;
         }
         if (auto f = primera_fila(e, QStringLiteral("xsistema"))) {
             g.c_nestacion = num(*f, "estaciones");

@@ -134,7 +134,8 @@ QString f_remplaza(entorno& e, const QString& tabla, const QString& lista_campos
         }
         cambios.emplace_back(i, valor_para_campo(campos.valor()[static_cast<size_t>(i)], r.valor()));
     }
-    if (!d.j_bloqueo()) {
+    auto cerrojo = d.j_bloqueo();
+    if (!cerrojo) {
         e.srv.aviso(QStringLiteral("ERROR DE ARCHIVO"), QStringLiteral("No logro bloquear el registro del archivo: ") + tabla,
                     icono::alto);
         return {};
@@ -153,9 +154,8 @@ QString f_remplaza(entorno& e, const QString& tabla, const QString& lista_campos
             break;
         }
     }
-    if (bien) bien = d.suelta().ok();
+    if (bien) bien = cerrojo.confirma().ok();
     if (!bien) {
-        (void)d.db().ejecuta(QStringLiteral("ROLLBACK"));
         qCWarning(lc_datexp) << "f_remplaza" << tabla;
         sin_acceso();
     }

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLoggingCategory>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -29,12 +30,21 @@
 #include "ledger/plan_cuentas.h"
 #include "ledger/plan_vista.h"
 
+Q_LOGGING_CATEGORY(lc_contabilidad, "tarvo.contabilidad")
+
 namespace ledger {
 
 namespace {
 
 constexpr int paso_menu_px = 15;
 constexpr int intervalo_menu_ms = 20;
+
+// The line card reads the entry back from the memo; a failed write is logged
+// and the card still opens, as it did before the memo was checked.
+void anota_memo(const contabilidad_modelo& m) {
+    if (auto h = m.graba_memo(); !h)
+        qCWarning(lc_contabilidad).noquote() << h.error().mensaje << h.error().lugar << h.error().detalle;
+}
 
 const QStringList& consejos_asientos() {
     static const QStringList t{QString(),
@@ -724,7 +734,7 @@ void contabilidad::agregar() {
     regren = 0;
     accion = 2;
     recalcula = true;
-    (void)modelo_.graba_memo();
+    anota_memo(modelo_);
     const QString argumento = argumento_renglon(QStringLiteral("NUEVO"));
     hija([&] { accionren = abre_renglon(argumento); });
 }
@@ -748,7 +758,7 @@ void contabilidad::editar() {
     regren = l->registro;
     accion = 2;
     recalcula = true;
-    (void)modelo_.graba_memo();
+    anota_memo(modelo_);
     const QString argumento = argumento_renglon(QStringLiteral("EDITAR"));
     hija([&] { accionren = abre_renglon(argumento); });
 }

@@ -2,10 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 
 #include "core/base/texto.h"
 #include "core/datos/entorno.h"
 #include "core/datos/sqlite.h"
+
+Q_LOGGING_CATEGORY(lc_usuarios, "tarvo.usuarios")
 
 namespace shell {
 
@@ -140,6 +143,20 @@ resultado<bool> siembra_inicial(core::entorno& e) {
     return r.valor() > 0;
 }
 
+namespace {
+
+// Rewrites a plain row with a salt and a hash of its password.
+core::hecho sella_fila(core::entorno& e, std::int64_t recno, const QString& canonica) {
+    const clave_guardada nueva = sella_clave(canonica);
+    if (nueva.hash.isEmpty()) return hacer_fallo(core::clase_fallo::interno, QStringLiteral("No se pudo cifrar la clave"));
+    auto st = e.datos.db().prepara(
+        QStringLiteral("UPDATE %1 SET clave = '', clave_sal = ?1, clave_hash = ?2 WHERE recno = ?3").arg(tabla_usuarios(e)));
+    if (!st) return st.error();
+    return st.valor().liga(1, nueva.sal).liga(2, nueva.hash).liga(3, recno).ejecuta();
+}
+
+}  // namespace
+
 resultado<std::optional<usuario_fila>> ingreso(core::entorno& e, const QString& nombre, const QString& canonica) {
     auto filas = leer_usuarios(e);
     if (!filas) return filas.error();
@@ -148,13 +165,9 @@ resultado<std::optional<usuario_fila>> ingreso(core::entorno& e, const QString& 
         if (u.nombre != buscado || !coincide(canonica, u.clave)) continue;
         if (u.clave.sal.trimmed().isEmpty()) {
             // Leave no plain password behind once its owner has typed it.
-            const clave_guardada nueva = sella_clave(canonica);
-            if (!nueva.hash.isEmpty()) {
-                auto st = e.datos.db().prepara(
-                    QStringLiteral("UPDATE %1 SET clave = '', clave_sal = ?1, clave_hash = ?2 WHERE recno = ?3")
-                        .arg(tabla_usuarios(e)));
-                if (st) (void)st.valor().liga(1, nueva.sal).liga(2, nueva.hash).liga(3, u.recno).ejecuta();
-            }
+            // A failure keeps the old row, which still signs in: logged, not refused.
+            if (auto h = sella_fila(e, u.recno, canonica); !h)
+                qCWarning(lc_usuarios).noquote() << "rehash" << u.recno << h.error().mensaje << h.error().detalle;
         }
         return std::optional<usuario_fila>(u);
     }
@@ -177,35 +190,24 @@ resultado<std::int64_t> guarda_usuario(core::entorno& e, std::int64_t recno, con
     if (c.hash.isEmpty()) return hacer_fallo(core::clase_fallo::interno, QStringLiteral("No se pudo cifrar la clave"));
     const QString n = core::recorta_derecha(core::corta(core::a_mayusculas(nombre.trimmed()), 30));
     core::conexion& db = e.datos.db();
-    if (!e.datos.j_bloqueo()) return std::int64_t{0};
-    auto escribe = [&]() -> resultado<std::int64_t> {
-        core::transaccion tx(db);
-        if (!tx.valida()) return *tx.falla();
-        auto st = recno == 0
-                      ? db.prepara(QStringLiteral("INSERT INTO %1 (nombre, clave, clave_sal, clave_hash, negadas, "
-                                                  "limitado) VALUES (?1, '', ?2, ?3, ?4, 0)")
-                                       .arg(t))
-                      : db.prepara(QStringLiteral("UPDATE %1 SET nombre = ?1, clave = '', clave_sal = ?2, "
-                                                  "clave_hash = ?3, negadas = ?4 WHERE recno = ?5")
-                                       .arg(t));
-        if (!st) return st.error();
-        st.valor().liga(1, n).liga(2, c.sal).liga(3, c.hash).liga(4, negadas);
-        if (recno != 0) st.valor().liga(5, recno);
-        if (auto h = st.valor().ejecuta(); !h) return h.error();
-        const std::int64_t guardado = recno == 0 ? db.ultimo_id() : recno;
-        if (recno != 0 && db.cambios() == 0)
-            return hacer_fallo(core::clase_fallo::no_encontrado, QStringLiteral("El usuario ya no existe"), t);
-        if (auto h = tx.confirma(); !h) return h.error();
-        return guardado;
-    };
-    auto r = escribe();
-    if (!r) {
-        // The lock's transaction holds nothing of a failed write.
-        (void)db.ejecuta(QStringLiteral("ROLLBACK"));
-        return r;
-    }
-    if (auto h = e.datos.suelta(); !h) return h.error();
-    return r;
+    auto cerrojo = e.datos.j_bloqueo();
+    if (!cerrojo) return std::int64_t{0};
+    auto st = recno == 0
+                  ? db.prepara(QStringLiteral("INSERT INTO %1 (nombre, clave, clave_sal, clave_hash, negadas, "
+                                              "limitado) VALUES (?1, '', ?2, ?3, ?4, 0)")
+                                   .arg(t))
+                  : db.prepara(QStringLiteral("UPDATE %1 SET nombre = ?1, clave = '', clave_sal = ?2, "
+                                              "clave_hash = ?3, negadas = ?4 WHERE recno = ?5")
+                                   .arg(t));
+    if (!st) return st.error();
+    st.valor().liga(1, n).liga(2, c.sal).liga(3, c.hash).liga(4, negadas);
+    if (recno != 0) st.valor().liga(5, recno);
+    if (auto h = st.valor().ejecuta(); !h) return h.error();
+    const std::int64_t guardado = recno == 0 ? db.ultimo_id() : recno;
+    if (recno != 0 && db.cambios() == 0)
+        return hacer_fallo(core::clase_fallo::no_encontrado, QStringLiteral("El usuario ya no existe"), t);
+    if (auto h = cerrojo.confirma(); !h) return h.error();
+    return guardado;
 }
 
 core::hecho borra_usuario(core::entorno& e, std::int64_t recno) {

@@ -417,37 +417,39 @@ QString almacen::nombre_sql(const QString& a) const {
     return ident(ab->esquema) + QLatin1Char('.') + ident(ab->tabla);
 }
 
-bool almacen::j_bloqueo(const QString& a) {
-    const QString previo = seleccionado_;
-    if (!a.isEmpty()) seleccionar(a);
-    bool tomado = db_.en_transaccion();
-    if (!tomado) {
-        db_.espera_ocupado(0);
-        int fallidos = 0;
-        while (true) {
-            if (db_.ejecuta(QStringLiteral("BEGIN IMMEDIATE"))) {
-                tomado = true;
-                break;
-            }
-            QThread::msleep(10);
-            if (++fallidos > 100) {
-                const respuesta r = srv_.pregunta(
-                    g_.c_aviso1, QStringLiteral("Tengo problemas para bloquear el registro, continuo los intentos?"),
-                    botones::si_no, icono::exclamacion, respuesta::si);
-                if (r != respuesta::si) break;
-                fallidos = 0;
-            }
-        }
-        if (!tomado) tomado = db_.ejecuta(QStringLiteral("BEGIN IMMEDIATE")).ok();
-        db_.espera_ocupado(2000);
-    }
-    if (!a.isEmpty()) seleccionado_ = previo;
-    return tomado;
+hecho bloqueo::confirma() {
+    if (!tx_) return hacer_fallo(clase_fallo::interno, QStringLiteral("Bloqueo no tomado."));
+    hecho h = tx_->confirma();
+    tx_.reset();
+    return h;
 }
 
-hecho almacen::suelta() {
-    if (!db_.en_transaccion()) return {};
-    return db_.ejecuta(QStringLiteral("COMMIT"));
+bloqueo almacen::j_bloqueo(const QString& a) {
+    const QString previo = seleccionado_;
+    if (!a.isEmpty()) seleccionar(a);
+    auto intenta = [&] {
+        auto t = std::make_unique<transaccion>(db_);
+        if (!t->valida()) t.reset();
+        return t;
+    };
+    // Inside an open transaction the lock is already held: a savepoint.
+    std::unique_ptr<transaccion> t;
+    db_.espera_ocupado(0);
+    int fallidos = 0;
+    while (!(t = intenta())) {
+        QThread::msleep(10);
+        if (++fallidos > 100) {
+            const respuesta r = srv_.pregunta(
+                g_.c_aviso1, QStringLiteral("Tengo problemas para bloquear el registro, continuo los intentos?"),
+                botones::si_no, icono::exclamacion, respuesta::si);
+            if (r != respuesta::si) break;
+            fallidos = 0;
+        }
+    }
+    if (!t) t = intenta();
+    db_.espera_ocupado(2000);
+    if (!a.isEmpty()) seleccionado_ = previo;
+    return bloqueo(std::move(t));
 }
 
 bool almacen::duplica(const QString& fuente, const QString& nombres, int opcion) {

@@ -23,6 +23,21 @@ struct globales;
 class servicios;
 class cerrojo_carpeta;
 
+// The write lock of j_bloqueo. It holds a transaction of its own (a savepoint
+// inside one the caller already opened): confirma() commits only that, and
+// every other way out (an early return, an exception, a failed write) rolls
+// it back, leaving an outer transaction open and untouched.
+class bloqueo {
+public:
+    bloqueo() = default;
+    explicit bloqueo(std::unique_ptr<transaccion> t) : tx_(std::move(t)) {}
+    explicit operator bool() const { return tx_ != nullptr; }
+    [[nodiscard]] hecho confirma();
+
+private:
+    std::unique_ptr<transaccion> tx_;
+};
+
 enum class lugar_tabla { programa, sistema, instalacion, empresa, externa };
 
 struct ubicacion {
@@ -75,9 +90,9 @@ public:
     bool f_selecciona(const QString& archivo, const QString& alias);
 
     // Whole-table write lock: SQLite's write lock, retried every 0.01 s, with
-    // a question after each series of 100 failures. suelta() commits.
-    bool j_bloqueo(const QString& alias = {});
-    hecho suelta();
+    // a question after each series of 100 failures. False when the user
+    // gave up; the write is then not to be made.
+    [[nodiscard]] bloqueo j_bloqueo(const QString& alias = {});
 
     // Work tables in the program folder from a source table.
     // opcion 1: adds `registro`; 2: one empty row, then every source row.

@@ -96,12 +96,10 @@ QString ayuda_tabla::lee(const QString& formato) {
 ayuda_tabla::escritura ayuda_tabla::graba(const QString& texto) {
     if (!abierta_) return escritura::fallida;
     core::conexion& db = e_.datos.db();
-    // Inside a caller's transaction the lock is the caller's to release.
-    const bool propia = !db.en_transaccion();
-    if (!e_.datos.j_bloqueo()) return escritura::sin_bloqueo;
+    auto cerrojo = e_.datos.j_bloqueo();
+    if (!cerrojo) return escritura::sin_bloqueo;
     auto falla = [&](const core::fallo& f) {
         qCWarning(lc_ayuda).noquote() << f.detalle;
-        if (propia) (void)db.ejecuta(QStringLiteral("ROLLBACK"));
         return escritura::fallida;
     };
     if (registro_ == 0) registro_ = busca(clave_);
@@ -113,9 +111,9 @@ ayuda_tabla::escritura ayuda_tabla::graba(const QString& texto) {
     if (registro_ != 0) st.valor().liga(2, registro_);
     else st.valor().liga(2, clave_);
     if (auto h = st.valor().ejecuta(); !h) return falla(h.error());
-    if (registro_ == 0) registro_ = db.ultimo_id();
-    if (propia)
-        if (auto h = e_.datos.suelta(); !h) return falla(h.error());
+    const std::int64_t nuevo = registro_ == 0 ? db.ultimo_id() : registro_;
+    if (auto h = cerrojo.confirma(); !h) return falla(h.error());
+    registro_ = nuevo;
     return escritura::hecha;
 }
 

@@ -124,6 +124,47 @@ TEST(usuarios, ingreso_por_nombre_y_clave) {
     EXPECT_TRUE(otra_vez.valor().has_value());
 }
 
+// Everything logged while it lives.
+class registro_capturado {
+public:
+    registro_capturado() {
+        texto().clear();
+        previo_ = qInstallMessageHandler(&registro_capturado::guarda);
+    }
+    ~registro_capturado() { qInstallMessageHandler(previo_); }
+    static QString& texto() {
+        static QString t;
+        return t;
+    }
+
+private:
+    static void guarda(QtMsgType, const QMessageLogContext& c, const QString& m) {
+        texto() += QString::fromUtf8(c.category) + QLatin1Char(' ') + m + QLatin1Char('\n');
+    }
+    QtMessageHandler previo_ = nullptr;
+};
+
+// The rewrite of an older plain row that fails is logged; the user still
+// signs in with the row as it was.
+TEST(usuarios, sellado_fallido_de_fila_antigua_queda_en_el_registro) {
+    banco b;
+    const auto vieja = inserta_plana(b, QStringLiteral("PEDRO"), QStringLiteral("PLANA"));
+    const QString t = shell::tabla_usuarios(*b.e);
+    ASSERT_TRUE(b.db().ejecuta(QStringLiteral("CREATE TEMP TRIGGER sin_sello BEFORE UPDATE ON %1 "
+                                              "BEGIN SELECT RAISE(ABORT, 'rechazado'); END")
+                                   .arg(t))
+                    .ok());
+    registro_capturado log;
+    auto r = shell::ingreso(*b.e, QStringLiteral("PEDRO"), QStringLiteral("PLANA"));
+    ASSERT_TRUE(r.ok());
+    ASSERT_TRUE(r.valor().has_value());
+    EXPECT_EQ(r.valor()->recno, vieja);
+    EXPECT_TRUE(registro_capturado::texto().contains(QStringLiteral("tarvo.usuarios"))) << registro_capturado::texto().toStdString();
+    EXPECT_TRUE(registro_capturado::texto().contains(QStringLiteral("rechazado"))) << registro_capturado::texto().toStdString();
+    EXPECT_EQ(texto_sql(b.db(), QStringLiteral("SELECT clave FROM %1 WHERE recno = %2").arg(t).arg(vieja)),
+              QStringLiteral("PLANA"));
+}
+
 TEST(usuarios, clave_repetida_lee_todas_las_filas) {
     banco b;
     const auto ana = shell::guarda_usuario(*b.e, 0, QStringLiteral("ANA"), QStringLiteral("UNO"), {}).valor();

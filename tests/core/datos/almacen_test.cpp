@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <memory>
+#include <stdexcept>
 
 #include "core/inicio.h"
 #include "tests/apoyo/instalacion_prueba.h"
@@ -155,17 +157,85 @@ TEST_F(almacen, dbf_sin_lector_muestra_la_caja) {
     EXPECT_EQ(srv.vistos()[0].texto, QStringLiteral("Error abriendo el archivo: \n/no/hay/tabla.dbf"));
 }
 
-TEST_F(almacen, bloqueo_propio_y_suelta) {
+TEST_F(almacen, bloqueo_de_un_alias_no_cambia_la_seleccion) {
     ASSERT_TRUE(e->datos.abrir(QStringLiteral("xsistema")));
     ASSERT_TRUE(e->datos.abrir(QStringLiteral("cuenta")));
-    EXPECT_TRUE(e->datos.j_bloqueo(QStringLiteral("xsistema")));
+    auto cerrojo = e->datos.j_bloqueo(QStringLiteral("xsistema"));
+    ASSERT_TRUE(cerrojo);
     EXPECT_EQ(e->datos.seleccionado(), QStringLiteral("cuenta"));
     ASSERT_TRUE(e->datos.db().ejecuta(QStringLiteral("UPDATE xsistema SET monedadia = 'EUR'")).ok());
-    EXPECT_TRUE(e->datos.j_bloqueo());  // already held
-    ASSERT_TRUE(e->datos.suelta().ok());
+    ASSERT_TRUE(cerrojo.confirma().ok());
     EXPECT_FALSE(e->datos.db().en_transaccion());
     auto r = e->datos.db().escalar(QStringLiteral("SELECT monedadia FROM xsistema"));
     EXPECT_EQ(r.valor().texto(), QStringLiteral("EUR"));
+}
+
+// The lock guard commits what it began and nothing else: every other way out
+// of its scope rolls its writes back, and an outer transaction stays open.
+TEST_F(almacen, bloqueo_confirma_solo_lo_que_empezo) {
+    ASSERT_TRUE(e->datos.abrir(QStringLiteral("xsistema")));
+    core::conexion& db = e->datos.db();
+    auto moneda = [&] { return db.escalar(QStringLiteral("SELECT monedadia FROM xsistema")).valor().texto(); };
+    auto pon = [&](const char* m) {
+        ASSERT_TRUE(db.ejecuta(QStringLiteral("UPDATE xsistema SET monedadia = '%1'").arg(QLatin1String(m))).ok());
+    };
+    pon("VES");
+    enum class salida { confirma, retorno, excepcion };
+    struct caso {
+        const char* nombre;
+        bool dentro;  // under a transaction the test opened
+        salida como;
+        const char* queda;  // monedadia once everything is closed
+    };
+    const caso casos[] = {
+        {"propio_confirmado", false, salida::confirma, "EUR"},
+        {"propio_retorno_temprano", false, salida::retorno, "VES"},
+        {"propio_excepcion", false, salida::excepcion, "VES"},
+        {"anidado_confirmado", true, salida::confirma, "EUR"},
+        {"anidado_retorno_temprano", true, salida::retorno, "USD"},
+        {"anidado_excepcion", true, salida::excepcion, "USD"},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        pon("VES");
+        auto escribe = [&] {
+            auto cerrojo = e->datos.j_bloqueo();
+            if (!cerrojo) return false;
+            pon("EUR");
+            if (c.como == salida::excepcion) throw std::runtime_error("falla");
+            if (c.como == salida::retorno) return false;
+            return cerrojo.confirma().ok();
+        };
+        std::unique_ptr<core::transaccion> fuera;
+        if (c.dentro) {
+            fuera = std::make_unique<core::transaccion>(db);
+            ASSERT_TRUE(fuera->valida());
+            pon("USD");
+        }
+        bool bien = false;
+        try {
+            bien = escribe();
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(bien, c.como == salida::confirma);
+        EXPECT_EQ(db.en_transaccion(), c.dentro);  // the outer one is not the guard's to end
+        if (fuera) {
+            ASSERT_TRUE(fuera->confirma().ok());
+        }
+        EXPECT_FALSE(db.en_transaccion());
+        EXPECT_EQ(moneda(), QString::fromLatin1(c.queda));
+    }
+    // Nested and confirmed, its writes still go with the outer rollback.
+    pon("VES");
+    {
+        core::transaccion fuera(db);
+        auto cerrojo = e->datos.j_bloqueo();
+        ASSERT_TRUE(cerrojo);
+        pon("EUR");
+        ASSERT_TRUE(cerrojo.confirma().ok());
+        EXPECT_TRUE(db.en_transaccion());
+    }
+    EXPECT_EQ(moneda(), QStringLiteral("VES"));
 }
 
 }  // namespace

@@ -74,8 +74,9 @@ TEST(procesos, bloqueo_ocupado_pregunta_tras_cada_serie) {
     otro.terminar();
     // Free again: taken at once.
     srv.limpiar();
-    EXPECT_TRUE(e->datos.j_bloqueo());
-    EXPECT_TRUE(e->datos.suelta().ok());
+    auto cerrojo = e->datos.j_bloqueo();
+    EXPECT_TRUE(cerrojo);
+    EXPECT_TRUE(cerrojo.confirma().ok());
     EXPECT_TRUE(srv.vistos().empty());
 }
 
