@@ -67,30 +67,26 @@ void opcion::al_ganar_foco() {
     entrada->start(ms(100));
 }
 
+core::hecho ejecuta_en_transaccion(const acciones& elmacro, core::conexion* db) {
+    try {
+        if (!db) return elmacro();
+        core::transaccion t(*db);
+        if (!t.valida()) return *t.falla();
+        if (auto h = elmacro(); !h) return h;
+        return t.confirma();
+    } catch (const std::exception& ex) {
+        return core::hacer_fallo(core::clase_fallo::interno, QStringLiteral("Error en el comando indicado..."),
+                                 QStringLiteral("opcion"), QString::fromUtf8(ex.what()));
+    }
+}
+
 void opcion::al_consentir() {
     if (!elmacro_) {
         pon_resultado(1);
         cierra();
         return;
     }
-    core::hecho h = core::hacer_fallo(core::clase_fallo::interno, QStringLiteral("Error en el comando indicado..."));
-    try {
-        if (db_) {
-            core::transaccion t(*db_);
-            if (t.valida()) {
-                h = elmacro_();
-                if (h.ok()) h = t.confirma();
-            } else {
-                h = *t.falla();
-            }
-        } else {
-            h = elmacro_();
-        }
-    } catch (const std::exception& ex) {
-        h = core::hacer_fallo(core::clase_fallo::interno, QStringLiteral("Error en el comando indicado..."),
-                              QStringLiteral("opcion"), QString::fromUtf8(ex.what()));
-    }
-    if (h.ok()) {
+    if (ejecuta_en_transaccion(elmacro_, db_)) {
         pon_resultado(1);
     } else {
         pon_resultado(0);

@@ -17,6 +17,10 @@ namespace formkit {
 
 using acciones = std::function<core::hecho()>;
 
+// Runs the actions inside one transaction on db (plainly when db is null):
+// they all land or none stays. A thrown exception is a failure like any other.
+core::hecho ejecuta_en_transaccion(const acciones& elmacro, core::conexion* db);
+
 class opcion : public ventana {
     Q_OBJECT
 public:

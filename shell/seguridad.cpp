@@ -92,10 +92,7 @@ void seguridad::carga_lista() {
 
 void seguridad::al_ganar_foco() {
     core::globales& g = ctx_.e.g;
-    g.c_usuario.clear();
-    g.c_negadas.clear();
-    g.escribir(QStringLiteral("c_limitado"), core::valor(false));
-    g.c__nocrear = g.c__noeditar = g.c__noborrar = g.c__noreportes = false;
+    cierra_sesion(ctx_.e);
     if (salida) g.swsalida = true;
     // The login is worked from the keyboard: the focus mark shows from the
     // start, not only after the first Tab (showing a window clears it).
@@ -127,9 +124,7 @@ void seguridad::confirma() {
     }
     if (const auto& u = r.valor()) {
         ctx_.registro_usuario = u->recno;
-        g.c_usuario = u->nombre;
-        g.c_negadas = u->negadas;
-        g.escribir(QStringLiteral("c_limitado"), core::valor(u->limitado));
+        abre_sesion(ctx_.e, *u);
         g.swsalida = false;
         cierra();
         return;

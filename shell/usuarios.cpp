@@ -218,4 +218,19 @@ core::hecho borra_usuario(core::entorno& e, std::int64_t recno) {
     return st.valor().liga(1, recno).ejecuta();
 }
 
+void abre_sesion(core::entorno& e, const usuario_fila& u) {
+    core::globales& g = e.g;
+    g.c_usuario = u.nombre;
+    g.c_negadas = u.negadas;
+    g.escribir(QStringLiteral("c_limitado"), core::valor(u.limitado));
+}
+
+void cierra_sesion(core::entorno& e) {
+    core::globales& g = e.g;
+    g.c_usuario.clear();
+    g.c_negadas.clear();
+    g.escribir(QStringLiteral("c_limitado"), core::valor(false));
+    g.c__nocrear = g.c__noeditar = g.c__noborrar = g.c__noreportes = false;
+}
+
 }  // namespace shell

@@ -54,4 +54,9 @@ core::resultado<std::int64_t> guarda_usuario(core::entorno& e, std::int64_t recn
 
 core::hecho borra_usuario(core::entorno& e, std::int64_t recno);
 
+// The session in the globals every window reads: the signed-in user's name,
+// denied windows and limit; closing leaves no user and no right withheld.
+void abre_sesion(core::entorno& e, const usuario_fila& u);
+void cierra_sesion(core::entorno& e);
+
 }  // namespace shell

@@ -49,10 +49,7 @@ public:
         if (!consentir.empty()) consentir.pop_front();
         if (!si) return 0;
         if (!elmacro) return 1;
-        if (!db) return elmacro() ? 1 : 0;
-        core::transaccion tx(*db);
-        if (!elmacro()) return 0;
-        return tx.confirma() ? 1 : 0;
+        return formkit::ejecuta_en_transaccion(elmacro, db) ? 1 : 0;
     }
     bool vio(const QString& parte) const {
         for (const QString& t : textos)
