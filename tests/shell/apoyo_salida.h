@@ -61,7 +61,7 @@ struct camino_salida {
     QString pregunta;  // the confirmation's question
 };
 
-// The error box as its Part draws it.
+// The error box as the program draws it.
 inline void es_la_caja_de_error(const caja_vista& c) {
     EXPECT_EQ(c.titulo, QStringLiteral("TOME NOTA POR FAVOR"));
     EXPECT_EQ(c.icono, QMessageBox::Critical);

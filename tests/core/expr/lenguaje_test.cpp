@@ -56,7 +56,7 @@ TEST(lenguaje, and_or_not_son_palabras_enteras) {
     EXPECT_EQ(r.valor(), valor(7.0));
 }
 
-// The Part's own example: a field holding FA against "F" selects the record
+// A field holding FA against "F" selects the record
 // in the condition, and is false inside IIF of a line text.
 TEST(lenguaje, dos_modos_de_comparar_textos) {
     struct modos {
