@@ -4,8 +4,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+#include <QRegularExpression>
+#include <QTemporaryFile>
 #include <cmath>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <initializer_list>
 
 namespace core::informe {
@@ -228,6 +232,24 @@ hecho leer_variable(const objeto& o, variable& v) {
     return {};
 }
 
+// Declared types the data store knows; the text is kept as written.
+bool es_tipo_declarado(const QString& t) {
+    static const QRegularExpression re(QStringLiteral(
+        "^(CHAR|VARCHAR|NUMERIC|DECIMAL|INTEGER|DATE|LOGICAL|MEMO|TEXT)(\\([1-9][0-9]{0,2}(,[0-9]{1,2})?\\))?$"));
+    return re.match(t).hasMatch();
+}
+
+hecho leer_columna(const objeto& o, campo& c) {
+    TARVO_LEE(o.solo({"nombre", "tipo"}));
+    QString nombre, tipo;
+    TARVO_LEE(o.texto("nombre", nombre));
+    TARVO_LEE(o.texto("tipo", tipo));
+    if (!es_nombre(nombre)) return mal(o.en("nombre"), QStringLiteral("se esperaba el nombre de un campo"));
+    if (!es_tipo_declarado(tipo)) return mal(o.en("tipo"), QStringLiteral("tipo de campo desconocido"));
+    c = leer_tipo(nombre, tipo);
+    return {};
+}
+
 hecho leer_grupo(const objeto& o, grupo& g) {
     TARVO_LEE(o.solo({"nombre", "expresion", "repetir_encabezado", "pagina_nueva", "encabezado", "pie"}));
     TARVO_LEE(o.texto("nombre", g.nombre));
@@ -331,7 +353,8 @@ resultado<diseno> leer_diseno(const QByteArray& json) {
     auto raiz = objeto::hijo_de(doc.object(), {});
     if (!raiz) return raiz.error();
     const objeto& o = raiz.valor();
-    TARVO_LEE(o.solo({"formato", "version", "pagina", "datos", "fuente", "variables", "grupos", "bandas"}));
+    TARVO_LEE(o.solo({"formato", "version", "pagina", "datos", "columnas", "entorno", "fuente", "variables", "grupos",
+                      "bandas"}));
     QString formato;
     TARVO_LEE(o.texto("formato", formato));
     if (formato != QLatin1String("tarvo-informe"))
@@ -346,6 +369,25 @@ resultado<diseno> leer_diseno(const QByteArray& json) {
         auto dt = o.hijo("datos");
         if (!dt) return dt.error();
         TARVO_LEE(leer_datos(dt.valor(), d.datos));
+    }
+    auto cols = o.lista("columnas", 500);
+    if (!cols) return cols.error();
+    for (qsizetype i = 0; i < cols.valor().size(); ++i) {
+        auto c = objeto::hijo_de(cols.valor().at(i), QStringLiteral("columnas[%1]").arg(i));
+        if (!c) return c.error();
+        campo col;
+        TARVO_LEE(leer_columna(c.valor(), col));
+        for (const campo& otra : d.columnas)
+            if (otra.nombre.compare(col.nombre, Qt::CaseInsensitive) == 0)
+                return mal(c.valor().lugar(), QStringLiteral("columna repetida \"%1\"").arg(col.nombre));
+        d.columnas.push_back(std::move(col));
+    }
+    if (o.tiene("entorno")) {
+        auto en = o.hijo("entorno");
+        if (!en) return en.error();
+        TARVO_LEE(en.valor().solo({"codigo"}));
+        TARVO_LEE(en.valor().texto("codigo", d.entorno.codigo));
+        d.entorno.hay = true;
     }
     if (o.tiene("pagina")) {
         auto p = o.hijo("pagina");
@@ -422,6 +464,14 @@ QByteArray escribir_diseno(const diseno& d) {
         if (!d.datos.condicion.isEmpty()) dt[QStringLiteral("condicion")] = d.datos.condicion;
         o[QStringLiteral("datos")] = dt;
     }
+    if (!d.columnas.empty()) {
+        QJsonArray cols;
+        for (const campo& c : d.columnas)
+            cols.append(QJsonObject{{QStringLiteral("nombre"), c.nombre}, {QStringLiteral("tipo"), c.declarado}});
+        o[QStringLiteral("columnas")] = cols;
+    }
+    // Always written, even empty: the code editor opens any saved layout.
+    o[QStringLiteral("entorno")] = QJsonObject{{QStringLiteral("codigo"), d.entorno.codigo}};
     o[QStringLiteral("fuente")] = QJsonObject{{QStringLiteral("familia"), d.familia}, {QStringLiteral("puntos"), d.puntos}};
     QJsonArray vars;
     for (const auto& v : d.variables) {
@@ -459,15 +509,39 @@ QByteArray escribir_diseno(const diseno& d) {
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 
+diseno diseno_nuevo() {
+    diseno d;
+    d.entorno.hay = true;
+    for (banda* b : {&d.titulo, &d.encabezado_pagina, &d.encabezado_columnas, &d.detalle, &d.pie_pagina, &d.resumen})
+        b->hay = true;
+    d.encabezado_pagina.alto = 10;
+    d.detalle.alto = 6;
+    d.pie_pagina.alto = 10;
+    return d;
+}
+
 hecho guardar_diseno(const diseno& d, const QString& ruta) {
-    QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly))
+    auto no_se_pudo = [&](const QString& detalle) {
         return hacer_fallo(clase_fallo::archivo, QStringLiteral("No se puede grabar el formato del reporte"), ruta,
-                           f.errorString());
-    f.write(escribir_diseno(d));
-    if (!f.commit())
-        return hacer_fallo(clase_fallo::archivo, QStringLiteral("No se puede grabar el formato del reporte"), ruta,
-                           f.errorString());
+                           detalle);
+    };
+    const QByteArray texto = escribir_diseno(d);
+    // The new text beside the old file, read back from the disk before it
+    // replaces it: a full disk or a writer fault leaves the old file whole.
+    QTemporaryFile f(ruta + QStringLiteral(".XXXXXX"));
+    if (!f.open()) return no_se_pudo(f.errorString());
+    if (f.write(texto) != texto.size() || !f.flush()) return no_se_pudo(f.errorString());
+    f.close();
+    auto leido = leer_diseno_archivo(f.fileName());
+    if (!leido) return no_se_pudo(leido.error().mensaje);
+    if (escribir_diseno(leido.valor()) != texto) return no_se_pudo(QStringLiteral("el texto leído no es el escrito"));
+    if (!f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                          QFileDevice::ReadOther))
+        return no_se_pudo(f.errorString());
+    // rename(2) replaces the old name in one step, where QFile::rename refuses.
+    if (std::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(ruta).constData()) != 0)
+        return no_se_pudo(QString::fromLocal8Bit(std::strerror(errno)));
+    f.setAutoRemove(false);
     return {};
 }
 

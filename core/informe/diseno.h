@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/base/resultado.h"
+#include "core/datos/estructura.h"
 
 namespace core::informe {
 
@@ -71,6 +72,13 @@ struct origen_datos {
     QString condicion;
 };
 
+// The code a user report runs for its rows, kept with the layout so the
+// code editor finds it in every layout the designer has saved.
+struct entorno_datos {
+    bool hay = false;
+    QString codigo;
+};
+
 enum class papel { carta, oficio, a4 };
 
 struct pagina_diseno {
@@ -82,6 +90,10 @@ struct pagina_diseno {
 struct diseno {
     pagina_diseno pagina;
     origen_datos datos;
+    // The columns of the cursor its callers feed it, as declared types
+    // (CHAR(20), NUMERIC(16,2), DATE...): the designer lists them.
+    std::vector<campo> columnas;
+    entorno_datos entorno;
     QString familia = QStringLiteral("DejaVu Sans");
     double puntos = 9;
     std::vector<variable> variables;
@@ -97,8 +109,12 @@ double alto_papel(const pagina_diseno& p);
 // refused with a message that names it.
 resultado<diseno> leer_diseno(const QByteArray& json);
 resultado<diseno> leer_diseno_archivo(const QString& ruta);
+// The one canonical text of a layout: reading it back gives it again.
 QByteArray escribir_diseno(const diseno& d);
-// Replaces the file whole or not at all.
+// A new layout: Letter portrait, every band present and empty.
+diseno diseno_nuevo();
+// Replaces the file whole or not at all, and only with a text the strict
+// reader takes back.
 hecho guardar_diseno(const diseno& d, const QString& ruta);
 
 }  // namespace core::informe

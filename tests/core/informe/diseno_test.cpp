@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 
 #include "core/informe/diseno.h"
@@ -89,7 +91,10 @@ TEST(diseno, lo_escrito_se_lee_igual) {
 TEST(diseno, archivos_dañados_nunca_rompen_nada) {
     QFile f(fuente() + QStringLiteral("/reportes/rep_muestra.json"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray bueno = f.readAll();
+    // Compact, so that changed bytes fall mostly on the layout's contents
+    // rather than on its indentation.
+    const QByteArray bueno = QJsonDocument::fromJson(f.readAll()).toJson(QJsonDocument::Compact);
+    ASSERT_FALSE(bueno.isEmpty());
     movimientos m;
     m.fila("A", "01", 1, "uno");
     int leidos = 0;
@@ -134,6 +139,100 @@ TEST(diseno, guardar_reemplaza_entero_o_nada) {
     EXPECT_EQ(f.error().mensaje, QStringLiteral("No se puede grabar el formato del reporte"));
     EXPECT_EQ(core::informe::leer_diseno_archivo(dir.filePath(QStringLiteral("falta.json"))).error().clase,
               core::clase_fallo::no_encontrado);
+}
+
+// One canonical writer: every shipped layout is its own written text, so a
+// layout opened and saved unchanged is byte-identical. A layout written by
+// hand fails here; the canonical text is left beside the message.
+TEST(diseno, los_formatos_entregados_son_su_texto_canonico) {
+    const QDir carpeta(fuente() + QStringLiteral("/reportes"));
+    const QStringList nombres = carpeta.entryList({QStringLiteral("*.json")}, QDir::Files);
+    ASSERT_FALSE(nombres.isEmpty());
+    for (const QString& n : nombres) {
+        SCOPED_TRACE(n.toStdString());
+        QFile f(carpeta.filePath(n));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray texto = f.readAll();
+        auto d = leer_diseno(texto);
+        ASSERT_TRUE(d.ok()) << d.error().mensaje.toStdString();
+        EXPECT_TRUE(d.valor().entorno.hay);
+        const QByteArray canonico = core::informe::escribir_diseno(d.valor());
+        if (canonico != texto) {
+            const QString aparte = QDir::temp().filePath(n + QStringLiteral(".canonico"));
+            QFile c(aparte);
+            if (c.open(QIODevice::WriteOnly)) c.write(canonico);
+            ADD_FAILURE() << "not the canonical text; it is in " << aparte.toStdString();
+        }
+    }
+}
+
+TEST(diseno, columnas_declaradas_y_entorno_de_datos) {
+    auto d = leer_diseno(json_informe(R"j("columnas": [{"nombre": "codigo", "tipo": "CHAR(20)"},
+        {"nombre": "saldo", "tipo": "NUMERIC(17,2)"}, {"nombre": "dia", "tipo": "DATE"}],
+        "entorno": {"codigo": "PROCEDURE Init\nENDPROC"})j"));
+    ASSERT_TRUE(d.ok()) << d.error().mensaje.toStdString();
+    ASSERT_EQ(d.valor().columnas.size(), 3u);
+    EXPECT_EQ(d.valor().columnas[1].tipo, core::tipo_campo::numerico);
+    EXPECT_EQ(d.valor().columnas[1].decimales, 2);
+    EXPECT_EQ(d.valor().columnas[2].tipo, core::tipo_campo::fecha);
+    EXPECT_TRUE(d.valor().entorno.hay);
+    EXPECT_EQ(d.valor().entorno.codigo, QStringLiteral("PROCEDURE Init\nENDPROC"));
+    // Written even when the layout had none, so every saved layout has one.
+    auto sin = leer_diseno(json_informe(R"("grupos": [])"));
+    ASSERT_TRUE(sin.ok());
+    EXPECT_FALSE(sin.valor().entorno.hay);
+    auto otra = leer_diseno(core::informe::escribir_diseno(sin.valor()));
+    ASSERT_TRUE(otra.ok());
+    EXPECT_TRUE(otra.valor().entorno.hay);
+    EXPECT_TRUE(otra.valor().entorno.codigo.isEmpty());
+
+    struct caso {
+        const char* nombre;
+        const char* columnas;
+    };
+    const caso malos[] = {
+        {"nombre con espacio", R"j([{"nombre": "a b", "tipo": "CHAR(2)"}])j"},
+        {"tipo desconocido", R"j([{"nombre": "a", "tipo": "BLOB"}])j"},
+        {"tipo con texto de más", R"j([{"nombre": "a", "tipo": "CHAR(2); DROP"}])j"},
+        {"repetida", R"j([{"nombre": "a", "tipo": "DATE"}, {"nombre": "A", "tipo": "DATE"}])j"},
+        {"clave ajena", R"j([{"nombre": "a", "tipo": "DATE", "largo": 3}])j"},
+    };
+    for (const auto& c : malos) {
+        SCOPED_TRACE(c.nombre);
+        auto m = leer_diseno(json_informe((QByteArray(R"("columnas": )") + c.columnas).constData()));
+        ASSERT_FALSE(m.ok());
+        EXPECT_TRUE(m.error().mensaje.contains(QStringLiteral("columnas[")));
+    }
+}
+
+TEST(diseno, guardar_en_carpeta_de_solo_lectura_deja_el_archivo_intacto) {
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("rep.json"));
+    auto d = leer_diseno(json_informe(R"("bandas": {"detalle": {"alto": 5}})"));
+    ASSERT_TRUE(d.ok());
+    ASSERT_TRUE(core::informe::guardar_diseno(d.valor(), ruta).ok());
+    QFile antes(ruta);
+    ASSERT_TRUE(antes.open(QIODevice::ReadOnly));
+    const QByteArray viejo = antes.readAll();
+    antes.close();
+    // A layout the strict reader would refuse is never written.
+    auto roto = d.valor();
+    roto.detalle.elementos.push_back({});
+    roto.detalle.elementos.back().alto = 50;
+    EXPECT_FALSE(core::informe::guardar_diseno(roto, ruta).ok());
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    auto otro = d.valor();
+    otro.detalle.alto = 9;
+    auto f = core::informe::guardar_diseno(otro, ruta);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile despues(ruta);
+    ASSERT_TRUE(despues.open(QIODevice::ReadOnly));
+    // A user who writes anywhere (root) saves; anyone else is refused.
+    if (!f.ok()) {
+        EXPECT_EQ(f.error().mensaje, QStringLiteral("No se puede grabar el formato del reporte"));
+        EXPECT_EQ(despues.readAll(), viejo);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("rep.json")});
 }
 
 TEST(rutas, nombres_de_formato_y_archivos_no_salen_de_su_carpeta) {
