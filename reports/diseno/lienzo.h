@@ -1,0 +1,75 @@
+#pragma once
+// The page as it is designed: rulers, margins, the bands as strips with
+// their captions, and the elements on them. The mouse selects, moves and
+// resizes elements and drags a band's foot; the arrows move the selection
+// a grid step (with Shift they resize it). Fields and elements dropped on a
+// band are placed where they fall.
+#include <QWidget>
+#include <optional>
+
+#include "reports/diseno/modelo_diseno.h"
+
+namespace reports::diseno {
+
+inline const QString mime_campo = QStringLiteral("application/x-tarvo-campo");
+inline const QString mime_elemento = QStringLiteral("application/x-tarvo-elemento");
+
+// A new element of a kind, sized for a first placing; a field of the
+// declared column given.
+inf::elemento elemento_nuevo(inf::tipo_elemento t, const core::campo* columna = nullptr);
+
+class lienzo : public QWidget {
+    Q_OBJECT
+public:
+    explicit lienzo(modelo_diseno& m, QWidget* padre = nullptr);
+
+    static constexpr double px_mm = 3.0;
+    static constexpr int regla = 22;
+
+    QSize sizeHint() const override;
+    // Where a band's body and an element lie on the widget.
+    QRectF cuerpo_de(ref_banda b) const;
+    QRectF rect_de(ref_elemento r) const;
+    // The band whose body holds the point, and the point in its millimetres.
+    std::optional<std::pair<ref_banda, QPointF>> en_banda(QPointF p) const;
+
+    // Places e with its top-left at p, in the band under p.
+    core::hecho suelta(QPointF p, inf::elemento e);
+
+    std::optional<ref_banda> banda_actual() const { return banda_; }
+
+signals:
+    void banda_elegida(reports::diseno::ref_banda b);
+    void fallo(const core::fallo& f);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    struct tira {
+        ref_banda b;
+        QRectF cabecera, cuerpo;
+    };
+    enum class modo { nada, mover, tamano, alto };
+
+    std::vector<tira> tiras() const;
+    double izquierda() const;  // the printable area's left edge, px
+    void avisa(const core::hecho& h);
+    QString texto_de(const inf::elemento& e) const;
+
+    modelo_diseno& m_;
+    std::optional<ref_banda> banda_;
+    modo modo_ = modo::nada;
+    QPointF inicio_;
+    double dx_ = 0, dy_ = 0;  // the drag so far, mm on the grid
+    ref_banda arrastrada_;
+};
+
+}  // namespace reports::diseno
