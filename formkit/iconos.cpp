@@ -37,6 +37,7 @@ constexpr dibujo tabla[] = {
     {"orden",             "view-sort",             "\u21C5", false},
     {"periodo",           "view-calendar-month",   "\u2026", false},
     {"limpiar",           "edit-clear",            "X",      false},
+    {"buscar",            "edit-find",             "...",    false},
     // Commands of the journal hub's menu and of the chart of accounts.
     {"cuentas",           "view-list-tree",        "\u2630", false},
     {"recalcular",        "view-refresh",          "\u21BB", false},

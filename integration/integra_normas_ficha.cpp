@@ -6,12 +6,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QTimer>
 
 #include "core/base/texto.h"
 #include "formkit/buscar/buscar3.h"
 #include "formkit/buscar/mayusculas.h"
 #include "formkit/kit.h"
+#include "integration/ficha_integra.h"
 #include "integration/visor_campos.h"
 #include "ledger/asientos_ventanas.h"
 #include "ledger/plan_cuentas.h"
@@ -104,9 +104,7 @@ integra_normas_ficha::integra_normas_ficha(shell::contexto& ctx, const QString& 
     auto* campos = new QFormLayout;
     campos->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     auto caja = [&](const QString& nombre, int largo, const QString& texto, const QString& leyenda) {
-        QLineEdit* c = ledger::caja_texto(nombre, largo);
-        c->setAccessibleName(leyenda);
-        c->setText(texto);
+        QLineEdit* c = caja_ficha(nombre, largo, texto, leyenda);
         c->installEventFilter(this);
         return c;
     };
@@ -209,13 +207,7 @@ void integra_normas_ficha::avisa(const QString& texto) {
 }
 
 bool integra_normas_ficha::revisa_numero() {
-    auto r = revisa_numero_norma(ctx_.e, numero->text(), registro_);
-    const QString rechazo = !r ? r.error().mensaje : r.valor().value_or(QString());
-    if (rechazo.isEmpty()) return true;
-    avisa(rechazo);
-    QTimer::singleShot(0, numero, [this] { numero->setFocus(); });
-    numero->setFocus();
-    return false;
+    return acepta_numero(*this, ctx_, numero, revisa_numero_norma(ctx_.e, numero->text(), registro_));
 }
 
 void integra_normas_ficha::valida_cuenta() {
@@ -319,12 +311,6 @@ void integra_normas_ficha::guardar() {
     cierra();
 }
 
-void integra_normas_ficha::pide_cierre() {
-    hija([this] {
-        salida = formkit::f_ooo(ctx_.srv, QStringLiteral("Desea abandonar los cambios?"), {},
-                                QStringLiteral("Si, Abandonar")) == 1;
-    });
-    if (!salida) numero->setFocus();
-}
+void integra_normas_ficha::pide_cierre() { pregunta_abandono(*this, ctx_, numero); }
 
 }  // namespace integration

@@ -1,5 +1,8 @@
 #include "tests/integration/apoyo_integration.h"
 
+#include <QApplication>
+#include <QTest>
+
 namespace prueba {
 
 namespace {
@@ -77,6 +80,12 @@ QStringList filas_integra(banco& b) {
 QStringList numeros_normas(banco& b) {
     EXPECT_TRUE(b.e->datos.abrir(QStringLiteral("normas")));
     return lee(b, QStringLiteral("SELECT numero FROM normas ORDER BY recno"));
+}
+
+void activa(QWidget& w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
 }
 
 }  // namespace prueba

@@ -21,5 +21,7 @@ QStringList lineas_integrar(banco& b);
 QStringList filas_integra(banco& b);
 // The numbers of normas in record order.
 QStringList numeros_normas(banco& b);
+// Shows the window as the active one.
+void activa(QWidget& w);
 
 }  // namespace prueba

@@ -15,13 +15,8 @@
 
 namespace {
 
+using prueba::activa;
 using prueba::banco;
-
-void activa(QWidget& w) {
-    w.show();
-    QApplication::setActiveWindow(&w);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-}
 
 void espera(integration::integra_normas& v) {
     QTest::qWait(5);
