@@ -13,7 +13,7 @@
 #include "formkit/iconos.h"
 #include "formkit/kit.h"
 #include "formkit/servicios_ventanas.h"
-#include "ledger/contabilidad.h"
+#include "ledger/diario/contabilidad.h"
 #include "reports/reportes.h"
 #include "shell/contexto.h"
 #include "shell/entra1.h"

@@ -3,7 +3,7 @@
 #include <QTimer>
 
 #include "formkit/servicios_ventanas.h"
-#include "ledger/asientos_ventanas.h"
+#include "ledger/diario/asientos_ventanas.h"
 
 namespace integration {
 

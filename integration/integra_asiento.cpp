@@ -6,7 +6,7 @@
 
 #include "formkit/buscar/mayusculas.h"
 #include "integration/ficha_integra.h"
-#include "ledger/asientos_ventanas.h"
+#include "ledger/diario/asientos_ventanas.h"
 
 namespace integration {
 

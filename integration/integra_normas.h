@@ -9,7 +9,7 @@
 
 #include "formkit/ventana.h"
 #include "integration/normas_modelo.h"
-#include "ledger/plan_vista.h"
+#include "ledger/rejilla_lectura.h"
 #include "shell/contexto.h"
 
 namespace integration {

@@ -13,7 +13,7 @@
 #include "formkit/kit.h"
 #include "integration/ficha_integra.h"
 #include "integration/visor_campos.h"
-#include "ledger/asientos_ventanas.h"
+#include "ledger/diario/asientos_ventanas.h"
 #include "ledger/plan_cuentas.h"
 
 namespace integration {

@@ -10,7 +10,7 @@
 #include "formkit/iconos.h"
 #include "formkit/kit.h"
 #include "integration/ficha_integra.h"
-#include "ledger/asientos_ventanas.h"
+#include "ledger/diario/asientos_ventanas.h"
 
 namespace integration {
 

@@ -5,6 +5,5 @@ tarvo_prueba(prueba_cierres
   cierres/renumera_test.cpp
   cierres/duplicar_test.cpp
   cierres/ventanas_test.cpp
-  cierres/asiento_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/shell/main_prueba.cpp
   LIBS ledger apoyo_ventanas Qt6::Test)

@@ -1,8 +1,7 @@
-# Accounting periods and the contacts directory: the rules, the models on a
-# real installation, then the windows.
+# Accounting periods: the rules, the model on a real installation, then the
+# window; and the selected period.
 tarvo_prueba(prueba_periodos
   periodos/periodos_test.cpp
-  periodos/listin_test.cpp
-  periodos/seleccion_test.cpp
+  seleccion_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/shell/main_prueba.cpp
   LIBS ledger apoyo_ventanas Qt6::Test)

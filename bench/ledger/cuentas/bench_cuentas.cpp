@@ -9,9 +9,9 @@
 #include "bench/apoyo/libro_generado.h"
 #include "formkit/kit.h"
 #include "formkit/servicios_ventanas.h"
-#include "ledger/contab_cuentas.h"
-#include "ledger/contab_cuentas_detalle_modelo.h"
-#include "ledger/contab_cuentas_modelo.h"
+#include "ledger/cuentas/contab_cuentas.h"
+#include "ledger/cuentas/contab_cuentas_detalle_modelo.h"
+#include "ledger/cuentas/contab_cuentas_modelo.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "formkit/kit.h"
 #include "formkit/servicios_ventanas.h"
 #include "ledger/asientos.h"
-#include "ledger/contabilidad.h"
-#include "ledger/contabilidad_modelo.h"
+#include "ledger/diario/contabilidad.h"
+#include "ledger/diario/contabilidad_modelo.h"
 
 namespace {
 

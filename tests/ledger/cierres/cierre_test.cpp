@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/base/importe.h"
-#include "ledger/contab_cierre_anula.h"
-#include "ledger/contab_cierre_modelo.h"
+#include "ledger/cierres/contab_cierre_anula.h"
+#include "ledger/cierres/contab_cierre_modelo.h"
 #include "tests/ledger/cierres/apoyo_cierres.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The duplication of an entry, on a real installation.
 #include <gtest/gtest.h>
 
-#include "ledger/contab_duplicar_modelo.h"
+#include "ledger/cierres/contab_duplicar_modelo.h"
 #include "tests/ledger/cierres/apoyo_cierres.h"
 
 namespace {

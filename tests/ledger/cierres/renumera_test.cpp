@@ -1,8 +1,8 @@
 // The renumbering of the last closed year, on a real installation.
 #include <gtest/gtest.h>
 
-#include "ledger/contab_cierre_anula.h"
-#include "ledger/contab_renumera_modelo.h"
+#include "ledger/cierres/contab_cierre_anula.h"
+#include "ledger/cierres/contab_renumera_modelo.h"
 #include "tests/ledger/cierres/apoyo_cierres.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <QTest>
 
 #include "core/base/fecha.h"
-#include "ledger/contab_cierre.h"
-#include "ledger/contab_duplicar.h"
-#include "ledger/contab_renumera.h"
+#include "ledger/cierres/contab_cierre.h"
+#include "ledger/cierres/contab_duplicar.h"
+#include "ledger/cierres/contab_renumera.h"
 #include "tests/ledger/cierres/apoyo_cierres.h"
 #include "tests/apoyo/espera.h"
 

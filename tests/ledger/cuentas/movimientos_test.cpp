@@ -5,7 +5,7 @@
 #include <random>
 
 #include "core/base/texto.h"
-#include "ledger/contab_cuentas_detalle_modelo.h"
+#include "ledger/cuentas/contab_cuentas_detalle_modelo.h"
 #include "tests/ledger/cuentas/apoyo_cuentas.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "core/base/importe.h"
 #include "core/rutinas/saldos.h"
-#include "ledger/contab_cuentas_ficha_modelo.h"
-#include "ledger/contab_cuentas_modelo.h"
+#include "ledger/cuentas/contab_cuentas_ficha_modelo.h"
+#include "ledger/cuentas/contab_cuentas_modelo.h"
 #include "ledger/plan_periodos.h"
 #include "tests/ledger/cuentas/apoyo_cuentas.h"
 

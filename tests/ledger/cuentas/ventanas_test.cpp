@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QTest>
 
-#include "ledger/contab_cuentas.h"
-#include "ledger/contab_cuentas_detalle.h"
-#include "ledger/contab_cuentas_ficha.h"
+#include "ledger/cuentas/contab_cuentas.h"
+#include "ledger/cuentas/contab_cuentas_detalle.h"
+#include "ledger/cuentas/contab_cuentas_ficha.h"
 #include "tests/ledger/cuentas/apoyo_cuentas.h"
 #include "tests/apoyo/captura.h"
 #include "tests/formkit/apoyo_kit.h"

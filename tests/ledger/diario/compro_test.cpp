@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "core/base/fecha.h"
-#include "ledger/contab_compro.h"
+#include "ledger/diario/contab_compro.h"
 #include "tests/ledger/cuentas/apoyo_cuentas.h"
 #include "tests/ledger/diario/apoyo_diario.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/datos/entorno.h"
-#include "ledger/contabilidad_modelo.h"
+#include "ledger/diario/contabilidad_modelo.h"
 #include "tests/ledger/cuentas/apoyo_cuentas.h"
 #include "tests/ledger/diario/apoyo_diario.h"
 

@@ -9,9 +9,9 @@
 
 #include "core/base/fecha.h"
 #include "core/base/texto.h"
-#include "ledger/contab_compro.h"
-#include "ledger/contab_renglon.h"
-#include "ledger/contabilidad.h"
+#include "ledger/diario/contab_compro.h"
+#include "ledger/diario/contab_renglon.h"
+#include "ledger/diario/contabilidad.h"
 #include "tests/apoyo/captura.h"
 #include "tests/formkit/apoyo_kit.h"
 #include "tests/apoyo/espera.h"

@@ -5,12 +5,12 @@
 
 #include <QTest>
 
-#include "ledger/contab_compro.h"
-#include "ledger/contab_duplicar.h"
-#include "ledger/contab_renglon.h"
-#include "ledger/contab_cuentas_detalle.h"
-#include "ledger/contab_periodo.h"
-#include "ledger/contabilidad.h"
+#include "ledger/diario/contab_compro.h"
+#include "ledger/cierres/contab_duplicar.h"
+#include "ledger/diario/contab_renglon.h"
+#include "ledger/cuentas/contab_cuentas_detalle.h"
+#include "ledger/periodos/contab_periodo.h"
+#include "ledger/diario/contabilidad.h"
 #include "tests/ledger/cuentas/apoyo_cuentas.h"
 #include "tests/ledger/diario/apoyo_diario.h"
 

@@ -1,7 +1,7 @@
 // The entry line card's model over the hub's work tables.
 #include <gtest/gtest.h>
 
-#include "ledger/contab_renglon_modelo.h"
+#include "ledger/diario/contab_renglon_modelo.h"
 #include "tests/ledger/cuentas/apoyo_cuentas.h"
 #include "tests/ledger/diario/apoyo_diario.h"
 

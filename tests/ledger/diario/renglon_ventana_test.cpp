@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "ledger/contab_renglon.h"
+#include "ledger/diario/contab_renglon.h"
 #include "tests/ledger/cuentas/apoyo_cuentas.h"
 #include "tests/apoyo/espera.h"
 #include "tests/ledger/diario/apoyo_diario.h"

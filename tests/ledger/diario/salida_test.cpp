@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "ledger/contabilidad.h"
+#include "ledger/diario/contabilidad.h"
 #include "shell/inicio.h"
 #include "tests/apoyo/espera.h"
 #include "tests/shell/apoyo_salida.h"

@@ -6,8 +6,8 @@
 
 #include "core/base/fecha.h"
 #include "formkit/calendario.h"
-#include "ledger/contab_periodo.h"
-#include "ledger/contab_periodo_modelo.h"
+#include "ledger/periodos/contab_periodo.h"
+#include "ledger/periodos/contab_periodo_modelo.h"
 #include "ledger/periodos.h"
 #include "shell/negadas.h"
 #include "tests/ledger/periodos/apoyo_periodos.h"
