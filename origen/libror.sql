@@ -33,3 +33,5 @@ CREATE TABLE libror (
 );
 CREATE INDEX libror_asiento ON libror (fecha, numero);
 CREATE INDEX libror_codigo ON libror (codigo, fecha);
+-- The VAT books find their invoice lines by invoice date.
+CREATE INDEX libror_factura ON libror (fec_fis) WHERE tipo = '1';

@@ -1,6 +1,8 @@
 #include "core/rutinas/tasas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/base/fecha.h"
 #include "core/base/texto.h"
@@ -40,34 +42,59 @@ double f_cambio(entorno& e, const QString& fecha, const QString& de, const QStri
     return f_cambio(e, desde_dma(fecha), de, a);
 }
 
-double eliva(entorno& e, QDate fecha, const QString& clase) {
+resultado<tasas_iva> tasas_iva::lee(entorno& e) {
     almacen& d = e.datos;
     const QString previo = d.seleccionado();
+    tasas_iva t;
+    auto lee_filas = [&]() -> hecho {
+        if (!d.abrir(QStringLiteral("xivas")))
+            return hacer_fallo(clase_fallo::archivo, QStringLiteral("Problemas con el IVA"), QStringLiteral("xivas"));
+        auto st = d.db().prepara(QStringLiteral("SELECT fecha, recno, iva_a, iva_b, iva_c, iva_d FROM %1")
+                                     .arg(d.nombre_sql(QStringLiteral("xivas"))));
+        if (!st) return st.error();
+        sentencia& s = st.valor();
+        while (s.paso()) {
+            fila f;
+            f.fecha = s.texto(0).trimmed();
+            f.recno = s.entero(1);
+            for (int k = 0; k < 4; ++k) f.iva[k] = s.numero(2 + k);
+            t.filas_.push_back(std::move(f));
+        }
+        if (s.falla()) return *s.falla();
+        return {};
+    };
+    const hecho h = lee_filas();
+    d.f_cerrar(QStringLiteral("xivas"));
+    if (!previo.isEmpty()) d.seleccionar(previo);
+    if (!h) return h.error();
+    // The empty date sorts first: older than every dated row.
+    std::sort(t.filas_.begin(), t.filas_.end(),
+              [](const fila& a, const fila& b) { return a.fecha != b.fecha ? a.fecha < b.fecha : a.recno < b.recno; });
+    return t;
+}
+
+double tasas_iva::tasa(QDate fecha, const QString& clase) const {
     const QString c = clase.trimmed().toUpper();
-    double r = 0.0;
+    if (c.size() != 1 || c[0] < QLatin1Char('A') || c[0] > QLatin1Char('D')) return 0.0;
+    const QString f = fecha_iso(fecha);
+    // The last row dated on or before the date.
+    auto it = std::upper_bound(filas_.begin(), filas_.end(), f, [](const QString& x, const fila& r) { return x < r.fecha; });
+    if (it == filas_.begin()) return 0.0;
+    return std::prev(it)->iva[c[0].unicode() - 'A'];
+}
+
+double eliva(entorno& e, QDate fecha, const QString& clase) {
     auto problema = [&] { e.srv.aviso(e.g.c_aviso1, QStringLiteral("Problemas con el IVA"), icono::informacion); };
     if (!fecha.isValid()) {
         problema();
-    } else if (!d.abrir(QStringLiteral("xivas"))) {
-        problema();
-    } else {
-        static const char* columnas[] = {"iva_a", "iva_b", "iva_c", "iva_d"};
-        if (c.size() == 1 && c[0] >= QLatin1Char('A') && c[0] <= QLatin1Char('D')) {
-            const int i = c[0].unicode() - 'A';
-            auto st = d.db().prepara(QStringLiteral("SELECT %1 FROM xivas WHERE fecha <> '' AND fecha <= ?1 "
-                                                    "ORDER BY fecha DESC, recno DESC LIMIT 1")
-                                         .arg(QLatin1String(columnas[i])));
-            if (!st) {
-                problema();
-            } else {
-                st.valor().liga(1, fecha_iso(fecha));
-                if (st.valor().paso()) r = st.valor().numero(0);
-            }
-        }
-        d.f_cerrar(QStringLiteral("xivas"));
+        return 0.0;
     }
-    if (!previo.isEmpty()) d.seleccionar(previo);
-    return r;
+    auto t = tasas_iva::lee(e);
+    if (!t) {
+        problema();
+        return 0.0;
+    }
+    return t.valor().tasa(fecha, clase);
 }
 
 double eliva(entorno& e, const QString& fecha, const QString& clase) {

@@ -72,6 +72,30 @@ TEST_F(tasas, eliva_con_fecha_en_texto) {
     EXPECT_TRUE(srv.vio(QStringLiteral("Problemas con el IVA")));
 }
 
+// A row without a date is older than every dated row; of two rows of one
+// date the later stored wins; rows need not be in date order.
+TEST_F(tasas, eliva_fila_sin_fecha_y_misma_fecha) {
+    ASSERT_TRUE(e->datos.abrir(QStringLiteral("xivas")));
+    ASSERT_TRUE(e->datos.db()
+                    .ejecuta(QStringLiteral("INSERT INTO xivas (fecha, iva_a) VALUES ('', 12);"
+                                            "INSERT INTO xivas (fecha, iva_a) VALUES ('2026-04-01', 17);"
+                                            "INSERT INTO xivas (fecha, iva_a) VALUES ('2010-06-01', 11);"))
+                    .ok());
+    e->datos.cerrar_todo();
+    const struct {
+        QDate fecha;
+        double tasa;
+    } casos[] = {{QDate(2000, 1, 1), 12}, {QDate(2010, 6, 1), 11}, {QDate(2020, 1, 1), 16}, {QDate(2026, 4, 1), 17}};
+    for (const auto& c : casos) EXPECT_EQ(core::f_eliva(*e, c.fecha, QStringLiteral("a")), c.tasa) << c.fecha.toString().toStdString();
+    auto t = core::tasas_iva::lee(*e);
+    ASSERT_TRUE(t.ok());
+    EXPECT_EQ(t.valor().tasa(QDate(), QStringLiteral("A")), 12);
+    // The later row of the date wins whole: its class B is 0.
+    EXPECT_EQ(t.valor().tasa(QDate(2026, 4, 2), QStringLiteral("B")), 0);
+    EXPECT_EQ(t.valor().tasa(QDate(2026, 4, 2), QStringLiteral("")), 0);
+    EXPECT_TRUE(srv.vistos().empty());
+}
+
 TEST_F(tasas, f_cambio_por_fecha_y_par) {
     struct caso {
         const char* nombre;
