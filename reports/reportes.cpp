@@ -9,6 +9,7 @@
 #include "formkit/kit.h"
 #include "reports/marco_reporte.h"
 #include "reports/rep_balance.h"
+#include "reports/rep_iva.h"
 #include "reports/reportes_editor.h"
 
 namespace reports {
@@ -75,6 +76,17 @@ reportes::reportes(shell::contexto& ctx, QWidget* padre)
     abre[QStringLiteral("misreportes")] = pendiente(ctx_, QStringLiteral("misreportes"), QStringLiteral("Mis Reportes"));
     abre[QStringLiteral("rep_balance")] = [this](QWidget* p) {
         rep_balance v(ctx_, p);
+        v.exec();
+    };
+    for (const auto& [clave, libro] : {std::pair{"rep_libro_compras", libro_iva::compras},
+                                       std::pair{"rep_libro_ventas", libro_iva::ventas},
+                                       std::pair{"rep_resu_iva", libro_iva::resumen}})
+        abre[QString::fromLatin1(clave)] = [this, libro](QWidget* p) {
+            rep_libro_iva v(ctx_, libro, p);
+            v.exec();
+        };
+    abre[QStringLiteral("rep_retencion")] = [this](QWidget* p) {
+        rep_retencion v(ctx_, p);
         v.exec();
     };
     abre[QStringLiteral("reportes_editor")] = [this](QWidget* p) { abre_reportes_editor(ctx_, p); };

@@ -6,6 +6,8 @@
 #include <map>
 
 #include "core/base/importe.h"
+#include "core/informe/pintor.h"
+#include "reports/llamada.h"
 #include "ledger/sentencias.h"
 #include "reports/rep_iva_modelo.h"
 #include "tests/reports/apoyo_iva.h"
@@ -158,6 +160,48 @@ TEST_F(iva, nada_en_el_rango_y_fechas_vacias) {
     EXPECT_TRUE(corre(libro_iva::compras, QDate(2030, 1, 1), QDate(2030, 1, 31)).empty());
     EXPECT_TRUE(corre(libro_iva::compras, QDate(), feb28).empty());
     EXPECT_TRUE(corre(libro_iva::resumen, feb1, QDate()).empty());
+}
+
+// Each shipped layout over the fixture: no error, the totals worked out by
+// hand, credits printed as positive figures.
+TEST_F(iva, los_formatos_entregados) {
+    struct caso {
+        const char* formato;
+        libro_iva libro;
+        const char* comprobante;
+        size_t paginas;
+        QStringList textos;
+    };
+    const caso casos[] = {
+        {"rep_libro_compras", libro_iva::compras, "", 1, {"PROVEEDOR UNO", "27/02/2026", "16,00", "50,00", "1.000,00", "160,00", "120,00"}},
+        {"rep_resu_compras", libro_iva::compras, "", 1, {"A  Ordinario", "1.000,00", "160,00", "120,00", "50,00"}},
+        {"rep_libro_ventas", libro_iva::ventas, "", 1, {"CLIENTE UNO", "CLIENTE TRES", "1.500,00", "230,00", "150,00", "60,00", "20,00"}},
+        {"rep_resu_ventas", libro_iva::ventas, "", 1, {"1.500,00", "230,00", "1.000,00", "150,00", "60,00"}},
+        {"rep_resu_iva", libro_iva::resumen, "", 1, {"198,00", "160,00", "38,00", "1.000,00"}},
+        {"rep_retencion", libro_iva::retencion, "000000001", 2, {"0000000012", "0000000013", "1.200,00", "192,00", "36,00"}},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.formato);
+        ASSERT_TRUE(reports::genera_iva(*l.e, {c.libro, feb1, feb28, QString::fromLatin1(c.comprobante)}).ok());
+        previas_guion d;
+        reports::llamada_reporte ll{QStringLiteral("Reporte"), QString::fromLatin1(c.formato), QStringLiteral("p2"),
+                                    {{QStringLiteral("xrango1"), core::valor(feb1)}, {QStringLiteral("xrango2"), core::valor(feb28)}},
+                                    false};
+        reports::imprime(*l.e, ll, &d);
+        ASSERT_EQ(d.docs.size(), 1u) << l.srv.textos.join(QLatin1Char('|')).toStdString()
+                                     << l.guion.textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(d.docs[0].paginas.size(), c.paginas);
+        core::informe::pagina_a_imagen(d.docs[0], 0, 100).save(QStringLiteral("/tmp/%1.png").arg(QLatin1String(c.formato)));
+        QStringList t;
+        for (size_t k = 0; k < d.docs[0].paginas.size(); ++k) {
+            core::informe::documento una = d.docs[0];
+            una.paginas = {d.docs[0].paginas[k]};
+            t << textos_doc(una);
+        }
+        for (const QString& x : c.textos) EXPECT_TRUE(t.contains(x)) << x.toStdString() << " in " << t.join(QLatin1Char('|')).toStdString();
+        // Credits come out positive: no negative figure on an invoice.
+        for (const QString& x : t) EXPECT_FALSE(x.startsWith(QLatin1Char('-')) && x.endsWith(QStringLiteral(",00"))) << x.toStdString();
+    }
 }
 
 }  // namespace
