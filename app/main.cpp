@@ -14,7 +14,9 @@
 #include "formkit/kit.h"
 #include "formkit/servicios_ventanas.h"
 #include "ledger/diario/contabilidad.h"
+#include "reports/diseno/disenador.h"
 #include "reports/reportes.h"
+#include "reports/reportes_editor.h"
 #include "shell/contexto.h"
 #include "shell/entra1.h"
 #include "shell/salida2.h"
@@ -48,6 +50,9 @@ int main(int argc, char** argv) {
 
     ctx.hubs.contabilidad = [&ctx](QWidget* padre) { ledger::abre_contabilidad(ctx, padre); };
     ctx.hubs.reportes = [&ctx](QWidget* padre) { reports::abre_reportes(ctx, padre); };
+    reports::disenador() = [&e](const QString& ruta, const QString& titulo, QWidget* padre) {
+        reports::diseno::abre_disenador(e, ruta, titulo, padre);
+    };
     ctx.hubs.opciones_gerencia = [&ctx](QWidget* padre) { admin::abre_opciones_gerencia(ctx, padre); };
     ctx.hubs.calculadora = [&e, &srv](QWidget*) { formkit::abre_calculadora(e, srv); };
     shell::arranca(ctx);

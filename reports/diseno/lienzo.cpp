@@ -31,6 +31,7 @@ inf::elemento elemento_nuevo(inf::tipo_elemento t, const core::campo* columna) {
     switch (t) {
     case inf::tipo_elemento::etiqueta: e.texto = QStringLiteral("Etiqueta"); break;
     case inf::tipo_elemento::campo:
+        e.expresion = QStringLiteral("\"\"");  // a field needs one: an empty text until it is given
         if (columna) {
             e.expresion = columna->nombre;
             const bool numero = columna->tipo == core::tipo_campo::numerico || columna->tipo == core::tipo_campo::entero;
@@ -127,6 +128,12 @@ core::hecho lienzo::suelta(QPointF p, inf::elemento e) {
     e.y = donde->second.y();
     banda_ = donde->first;
     return m_.agrega(donde->first, std::move(e));
+}
+
+const core::campo* lienzo::columna(const QString& nombre) const {
+    for (const auto& c : columnas_)
+        if (c.nombre == nombre) return &c;
+    return nullptr;
 }
 
 void lienzo::avisa(const core::hecho& h) {
@@ -343,11 +350,9 @@ void lienzo::dropEvent(QDropEvent* ev) {
     inf::elemento e;
     if (md->hasFormat(mime_campo)) {
         const QString nombre = QString::fromUtf8(md->data(mime_campo));
-        const core::campo* col = nullptr;
-        for (const auto& c : m_.d().columnas)
-            if (c.nombre == nombre) col = &c;
         core::campo suelto;
         suelto.nombre = nombre;
+        const core::campo* col = columna(nombre);
         e = elemento_nuevo(inf::tipo_elemento::campo, col ? col : &suelto);
     } else if (md->hasFormat(mime_elemento)) {
         e = elemento_nuevo(static_cast<inf::tipo_elemento>(md->data(mime_elemento).toInt()));

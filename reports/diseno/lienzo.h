@@ -37,6 +37,9 @@ public:
     core::hecho suelta(QPointF p, inf::elemento e);
 
     std::optional<ref_banda> banda_actual() const { return banda_; }
+    // The columns of the field list: a dropped field takes its size from its column.
+    void pon_columnas(std::vector<core::campo> c) { columnas_ = std::move(c); }
+    const core::campo* columna(const QString& nombre) const;
 
 signals:
     void banda_elegida(reports::diseno::ref_banda b);
@@ -70,6 +73,7 @@ private:
     QPointF inicio_;
     double dx_ = 0, dy_ = 0;  // the drag so far, mm on the grid
     ref_banda arrastrada_;
+    std::vector<core::campo> columnas_;
 };
 
 }  // namespace reports::diseno
