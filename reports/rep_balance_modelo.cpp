@@ -1,12 +1,7 @@
 #include "reports/rep_balance_modelo.h"
 
-#include <QHash>
-#include <string>
-#include <string_view>
-#include <unordered_map>
 #include <algorithm>
 #include <QStringList>
-#include <cstdint>
 #include <vector>
 
 #include "core/base/fecha.h"
@@ -14,13 +9,12 @@
 #include "core/datos/entorno.h"
 #include "core/expr/rutinas_programa.h"
 #include "ledger/sentencias.h"
+#include "reports/lineas_reporte.h"
 #include "reports/rangos.h"
 
 namespace reports {
 
 namespace {
-
-using centimos = std::int64_t;
 
 struct sumas_codigo {
     centimos anterior = 0, debe = 0, haber = 0;
@@ -29,46 +23,16 @@ struct sumas_codigo {
     bool fuera = false;  // outside the account range
 };
 
-struct hash_texto {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-// By code as UTF-8, trailing blanks off: a line's code is looked up without
-// copying it.
-using por_codigo = std::unordered_map<std::string, sumas_codigo, hash_texto, std::equal_to<>>;
-
-std::string_view sin_blancos(std::string_view s) {
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
-
 struct fila_mes {
     QString codigo;
     sumas_codigo s;
 };
 
-core::fallo desborde(const QString& codigo) {
-    return core::hacer_fallo(core::clase_fallo::formato,
-                             QStringLiteral("Los montos exceden la capacidad de los saldos en la cuenta %1").arg(codigo));
-}
-
-bool suma_a(centimos& total, centimos c) { return !__builtin_add_overflow(total, c, &total); }
-
-QString columnas_nivel(const char* prefijo, const char* tipo) {
-    QStringList l;
-    for (int k = 1; k <= niveles_balance; ++k)
-        l << QStringLiteral("%1%2 %3 NOT NULL DEFAULT ''").arg(QLatin1String(prefijo)).arg(k, 2, 10, QLatin1Char('0')).arg(QLatin1String(tipo));
-    return l.join(QStringLiteral(", "));
-}
-
-core::hecho crea_p5(core::entorno& e) {
-    e.datos.f_cerrar(QStringLiteral("p5"));
-    return e.datos.db().ejecuta(
-        QStringLiteral("DROP TABLE IF EXISTS main.p5; CREATE TABLE main.p5 (recno INTEGER PRIMARY KEY AUTOINCREMENT, "
-                       "codigo CHAR(20) NOT NULL DEFAULT '', cuenta CHAR(100) NOT NULL DEFAULT '', "
-                       "anterior NUMERIC(17,2) NOT NULL DEFAULT 0, sdebe NUMERIC(17,2) NOT NULL DEFAULT 0, "
-                       "shaber NUMERIC(17,2) NOT NULL DEFAULT 0, saldo NUMERIC(17,2) NOT NULL DEFAULT 0, %1, %2)")
-            .arg(columnas_nivel("nivel", "CHAR(20)"), columnas_nivel("cuenta", "CHAR(100)")));
+QStringList columnas_p5() {
+    return QStringList{QStringLiteral("codigo CHAR(20)"),          QStringLiteral("cuenta CHAR(100)"),
+                       QStringLiteral("anterior NUMERIC(17,2)"), QStringLiteral("sdebe NUMERIC(17,2)"),
+                       QStringLiteral("shaber NUMERIC(17,2)"),   QStringLiteral("saldo NUMERIC(17,2)")}
+           + columnas_nivel("nivel", "CHAR(20)", niveles_balance) + columnas_nivel("cuenta", "CHAR(100)", niveles_balance);
 }
 
 // One pass over every line in table order: the month's posted, non-zero
@@ -83,7 +47,7 @@ core::resultado<std::vector<fila_mes>> movimientos(core::entorno& e, const param
     const QByteArray hasta = core::fecha_iso(p.hasta).toUtf8();
     const std::string_view d(desde.constData(), static_cast<size_t>(desde.size()));
     const std::string_view h(hasta.constData(), static_cast<size_t>(hasta.size()));
-    por_codigo por;
+    por_codigo<sumas_codigo> por;
     auto st = ledger::consulta(e, QStringLiteral("SELECT codigo, fecha, monto, actual FROM libror"), {});
     if (!st) return st.error();
     core::sentencia& s = st.valor();
@@ -119,16 +83,6 @@ core::resultado<std::vector<fila_mes>> movimientos(core::entorno& e, const param
     return filas;
 }
 
-core::resultado<QHash<QString, QString>> nombres(core::entorno& e) {
-    QHash<QString, QString> por;
-    auto st = ledger::consulta(e, QStringLiteral("SELECT codigo, nombre FROM cuenta ORDER BY recno DESC"), {});
-    if (!st) return st.error();
-    // Read backwards, so the first row of a repeated code is the one kept.
-    while (st.valor().paso()) por.insert(ledger::texto_campo(st.valor(), 0), ledger::texto_campo(st.valor(), 1));
-    if (st.valor().falla()) return *st.valor().falla();
-    return por;
-}
-
 }  // namespace
 
 QDate inicio_de_mes(QDate f) { return f.isValid() ? f.addDays(1 - f.day()) : QDate(); }
@@ -138,7 +92,7 @@ core::resultado<int> genera_p5(core::entorno& e, const parametros_balance& p) {
     if (!mes) return mes.error();
     QHash<QString, QString> nombre;
     if (!mes.valor().empty()) {
-        auto n = nombres(e);
+        auto n = nombres_cuentas(e);
         if (!n) return n.error();
         nombre = std::move(n).valor();
     }
@@ -146,15 +100,8 @@ core::resultado<int> genera_p5(core::entorno& e, const parametros_balance& p) {
     core::conexion& db = e.datos.db();
     core::transaccion tx(db);
     if (!tx.valida()) return *tx.falla();
-    if (auto h = crea_p5(e); !h) return h.error();
-    QStringList columnas{QStringLiteral("codigo"), QStringLiteral("cuenta"), QStringLiteral("anterior"),
-                         QStringLiteral("sdebe"), QStringLiteral("shaber"), QStringLiteral("saldo")};
-    for (const char* pre : {"nivel", "cuenta"})
-        for (int k = 1; k <= niveles_balance; ++k)
-            columnas << QStringLiteral("%1%2").arg(QLatin1String(pre)).arg(k, 2, 10, QLatin1Char('0'));
-    QStringList marcas;
-    for (int i = 1; i <= columnas.size(); ++i) marcas << QStringLiteral("?%1").arg(i);
-    auto ins = db.prepara(QStringLiteral("INSERT INTO main.p5 (%1) VALUES (%2)").arg(columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
+    if (auto h = crea_resultado(e, QStringLiteral("p5"), columnas_p5()); !h) return h.error();
+    auto ins = inserta_en(e, QStringLiteral("p5"), columnas_p5());
     if (!ins) return ins.error();
     core::sentencia& s = ins.valor();
     for (const fila_mes& f : mes.valor()) {

@@ -74,20 +74,14 @@ hecho acumula(sentencia& st, bool saltar_vacios, bool solo_positivos, por_codigo
     return {};
 }
 
-// Hands the sums of each line code to the chart's codes: every group code
-// that begins it, and the detail code equal to it. A group code ends in ".",
-// so it can only be the line's code cut just after one of its dots.
+// Hands the sums of each line code to the chart's codes that collect it.
 hecho reparte(const por_codigo& lineas, por_codigo& cuentas) {
-    for (const auto& [codigo, s] : lineas) {
-        const std::string_view c = codigo;
-        for (std::size_t k = 0; k < c.size(); ++k) {
-            if (c[k] != '.') continue;
-            if (auto it = cuentas.find(c.substr(0, k + 1)); it != cuentas.end() && !it->second.suma(s))
-                return desborde();
-        }
-        if (c.empty() || c.back() != '.')
-            if (auto it = cuentas.find(c); it != cuentas.end() && !it->second.suma(s)) return desborde();
-    }
+    bool cabe = true;
+    for (const auto& [codigo, s] : lineas)
+        cuentas_de_linea(codigo, [&](std::string_view c) {
+            if (auto it = cuentas.find(c); it != cuentas.end() && !it->second.suma(s)) cabe = false;
+        });
+    if (!cabe) return desborde();
     return {};
 }
 

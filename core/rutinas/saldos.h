@@ -2,6 +2,7 @@
 // The balance run: the stored figures of a chart, recomputed from the
 // entry lines for the selected period.
 #include <QString>
+#include <string_view>
 
 namespace core {
 
@@ -12,6 +13,17 @@ struct entorno;
 // level is the count of "." plus one for a detail account.
 bool es_detalle(const QString& codigo);
 int nivel_cuenta(const QString& codigo);
+
+// The chart codes that collect the lines of a code (trailing blanks off):
+// every group code that begins it, which is the code cut just after one of
+// its dots, and, for a detail code, the code itself; never a longer detail
+// code that merely begins with it (1.1.1 does not take 1.1.10).
+template <class F>
+void cuentas_de_linea(std::string_view codigo, F&& cuenta) {
+    for (std::size_t k = 0; k < codigo.size(); ++k)
+        if (codigo[k] == '.') cuenta(codigo.substr(0, k + 1));
+    if (codigo.empty() || codigo.back() != '.') cuenta(codigo);
+}
 
 // f_saldo_cuentas("cuenta", "codigo"): saldo, debe and haber of every
 // account from the posted lines dated up to the end of the selected period,
