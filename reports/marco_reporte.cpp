@@ -12,6 +12,7 @@
 #include "formkit/buscar/buscar3.h"
 #include "formkit/calendario.h"
 #include "formkit/kit.h"
+#include "ledger/sentencias.h"
 #include "reports/rangos.h"
 
 namespace reports {
@@ -140,6 +141,20 @@ QButtonGroup* marco_reporte::agrega_opciones(const QString& titulo, const QStrin
     return grupo;
 }
 
+QSpinBox* marco_reporte::agrega_nivel() {
+    auto* nivel = new QSpinBox;
+    nivel->setObjectName(QStringLiteral("nivel"));
+    nivel->setAccessibleName(QStringLiteral("Nivel del Reporte:"));
+    nivel->setRange(3, 9);
+    nivel->setValue(3);
+    nivel->setFixedWidth(50);
+    auto* f = new QHBoxLayout;
+    f->addWidget(nivel);
+    f->addStretch(1);
+    parametros_->addRow(QStringLiteral("Nivel del Reporte:"), f);
+    return nivel;
+}
+
 QPushButton* marco_reporte::agrega_generar() {
     auto* b = formkit::boton_texto(QStringLiteral("Generar Reporte"), QStringLiteral("generar"));
     b->setAccessibleName(b->text());
@@ -192,6 +207,23 @@ void marco_reporte::generar_reporte() {
 
 void marco_reporte::avisa(const QString& texto) {
     hija([&] { mensaje = formkit::f_mmm(ctx_.srv, texto); });
+}
+
+bool marco_reporte::abre_libros() {
+    if (ledger::abre_tablas(ctx_.e, {"libror", "libro", "cuenta"})) return true;
+    avisa(QStringLiteral("Error al abrir los archivos..."));
+    return false;
+}
+
+bool marco_reporte::hay_filas(const core::resultado<bool>& hay, const QString& sin_filas) {
+    if (!hay) {
+        // A cancelled step has spoken for itself.
+        if (hay.error().clase != core::clase_fallo::cancelado)
+            avisa(hay.error().mensaje.isEmpty() ? QStringLiteral("Error al abrir los archivos...") : hay.error().mensaje);
+        return false;
+    }
+    if (!hay.valor()) avisa(sin_filas);
+    return hay.valor();
 }
 
 void marco_reporte::showEvent(QShowEvent* e) {

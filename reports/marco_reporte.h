@@ -11,9 +11,11 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolButton>
 #include <functional>
 
+#include "core/base/resultado.h"
 #include "formkit/boton_fecha.h"
 #include "formkit/boton_si_no.h"
 #include "formkit/caja_fecha.h"
@@ -44,6 +46,8 @@ public:
     QLineEdit* agrega_cuenta(const QString& etiqueta, const QString& nombre);
     QCheckBox* agrega_interruptor(const QString& etiqueta, const QString& nombre);
     QButtonGroup* agrega_opciones(const QString& titulo, const QString& nombre, const QStringList& opciones);
+    // "Nivel del Reporte:", one digit from 3 to 9, 3 at opening.
+    QSpinBox* agrega_nivel();
     QPushButton* agrega_generar();
     QFormLayout* parametros() const { return parametros_; }
 
@@ -62,6 +66,11 @@ protected:
     virtual void generar() = 0;
     // A message that stays until the user closes it.
     void avisa(const QString& texto);
+    // libror, libro and cuenta open; otherwise "Error al abrir los archivos..." and false.
+    bool abre_libros();
+    // Whether a model's run has rows to print; otherwise the window has said
+    // why: its fault, or sin_filas when there were none.
+    bool hay_filas(const core::resultado<bool>& hay, const QString& sin_filas);
     void showEvent(QShowEvent* e) override;
 
     shell::contexto& ctx_;

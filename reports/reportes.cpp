@@ -10,6 +10,8 @@
 #include "reports/marco_reporte.h"
 #include "reports/rep_balance.h"
 #include "reports/rep_iva.h"
+#include "reports/rep_edo_resu.h"
+#include "reports/rep_edo_si_fi.h"
 #include "reports/reportes_editor.h"
 
 namespace reports {
@@ -41,6 +43,15 @@ QString titulo_panel(const QString& panel) {
 std::function<void(QWidget*)> pendiente(shell::contexto& ctx, const QString& clave, const QString& leyenda) {
     return [&ctx, clave, leyenda](QWidget* padre) {
         reporte_pendiente v(ctx, clave, leyenda, padre);
+        v.exec();
+    };
+}
+
+// A report window, modal over the hub until it closes.
+template <class V>
+std::function<void(QWidget*)> abre_modal(shell::contexto& ctx) {
+    return [&ctx](QWidget* padre) {
+        V v(ctx, padre);
         v.exec();
     };
 }
@@ -90,6 +101,8 @@ reportes::reportes(shell::contexto& ctx, QWidget* padre)
         v.exec();
     };
     abre[QStringLiteral("reportes_editor")] = [this](QWidget* p) { abre_reportes_editor(ctx_, p); };
+    abre[QStringLiteral("rep_edo_si_fi")] = abre_modal<rep_edo_si_fi>(ctx_);
+    abre[QStringLiteral("rep_edo_resu")] = abre_modal<rep_edo_resu>(ctx_);
 
     QWidget* c = cuerpo();
     menu = new QFrame(c);

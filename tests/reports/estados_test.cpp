@@ -1,8 +1,16 @@
 // The balance sheet's and the income statement's rows, worked out by hand.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+#include <functional>
+#include <map>
+
 #include "core/base/importe.h"
+#include "core/informe/pintor.h"
 #include "ledger/sentencias.h"
+#include "reports/rep_edo_resu.h"
+#include "reports/rep_edo_si_fi.h"
 #include "reports/rep_estados_modelo.h"
 #include "tests/reports/apoyo_reportes.h"
 
@@ -148,12 +156,146 @@ TEST_F(estados, resultados_con_segundo_grupo_de_ingresos) {
     EXPECT_EQ(vistas_de(resultados(l)), QStringList{"1/ [RESULTADO DEL EJERCICIO] 0"});
 }
 
+// An amount as the sheet prints it: thousands point, decimal comma.
+QString impreso(std::int64_t c) {
+    QString n = QString::number(std::llabs(c) / 100);
+    for (int i = static_cast<int>(n.size()) - 3; i > 0; i -= 3) n.insert(i, QLatin1Char('.'));
+    return (c < 0 ? QStringLiteral("-") : QString()) + n + QStringLiteral(",%1").arg(std::llabs(c) % 100, 2, 10, QLatin1Char('0'));
+}
+
+// The text printed right after a caption; empty when the caption is not there.
+QString tras(const QStringList& t, const QString& rotulo) {
+    const auto i = t.indexOf(rotulo);
+    return i >= 0 && i + 1 < t.size() ? t[i + 1] : QString();
+}
+
+// Every group total of the sheet against the sum of its rows, computed here
+// from p3: the group code of each level column, and the total's caption.
+void revisa_totales(const std::vector<fila>& filas, const QStringList& t, int primer_nivel,
+                    const std::function<std::int64_t(const fila&)>& firmado) {
+    std::map<QString, std::pair<QString, std::int64_t>> grupos;  // code -> (name, sum)
+    for (const fila& f : filas)
+        for (int k = 0; k < f.niveles.size(); ++k)
+            if (!f.niveles[k].isEmpty()) {
+                auto& g = grupos[f.niveles[k]];
+                g.first = f.nombres[k + primer_nivel - 1];
+                g.second += firmado(f);
+            }
+    ASSERT_FALSE(grupos.empty());
+    for (const auto& [codigo, g] : grupos) {
+        SCOPED_TRACE(codigo.toStdString());
+        EXPECT_EQ(tras(t, QStringLiteral("Total %1 %2").arg(codigo, g.first)), impreso(g.second));
+    }
+}
+
+// Whether a text is printed bold somewhere in the document.
+bool en_negrita(const core::informe::documento& d, const QString& texto) {
+    for (const auto& p : d.paginas)
+        for (const auto& tr : p.trazos)
+            if (tr.tipo == core::informe::tipo_trazo::texto && tr.texto == texto && d.estilos[tr.estilo].negrita) return true;
+    return false;
+}
+
+TEST_F(estados, la_situacion_impresa_suma_cada_seccion_y_grupo) {
+    l.e->hoy_fijo = QDate(2028, 3, 31);
+    previas_guion d;
+    reports::rep_edo_si_fi v(l.ctx);
+    v.dispositivos = &d;
+    v.show();
+    EXPECT_EQ(v.rango2->text(), QStringLiteral("31/03/2028"));
+    EXPECT_EQ(v.cuentas[6]->text(), QStringLiteral("7."));
+    EXPECT_EQ(v.nivel->value(), 3);
+    v.grab().save(QStringLiteral("/tmp/rep_edo_si_fi_ventana.png"));
+    // A box emptied by the picker takes every account of the section's level.
+    v.elige_cuenta = [](QWidget*) { return QString(); };
+    static_cast<QAbstractButton*>(v.boton_de(QStringLiteral("cuenta6")))->click();
+    EXPECT_TRUE(v.cuentas[5]->text().isEmpty());
+    v.cuentas[5]->setText(QStringLiteral("6."));
+    v.generar_boton->click();
+    ASSERT_EQ(d.docs.size(), 1u) << l.srv.textos.join(QLatin1Char('|')).toStdString();
+    core::informe::pagina_a_imagen(d.docs[0], 0, 100).save(QStringLiteral("/tmp/rep_edosifi.png"));
+    const QStringList t = textos_doc(d.docs[0]);
+    EXPECT_TRUE(t.contains(QStringLiteral("Reporte Estado de Situación Financiera")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Al 31/03/2028")));
+    // Liabilities and equity printed with their sign turned.
+    const auto filas = situacion(l);
+    auto firmado = [](const fila& f) { return f.grupos == QLatin1String("3") ? -f.saldo : f.saldo; };
+    std::map<QString, std::int64_t> seccion;
+    for (const fila& f : filas) seccion[f.grupos] += firmado(f);
+    EXPECT_EQ(tras(t, QStringLiteral("TOTAL ACTIVO")), impreso(seccion["1"]));
+    EXPECT_EQ(tras(t, QStringLiteral("TOTAL PASIVO Y PATRIMONIO")), impreso(seccion["3"]));
+    EXPECT_EQ(seccion["1"], 65000);
+    EXPECT_EQ(t.count(QStringLiteral("TOTAL CUENTAS DE ORDEN")), 2);
+    EXPECT_EQ(tras(t, QStringLiteral("PROVEEDORES")), QStringLiteral("400,00"));
+    revisa_totales(filas, t, 2, firmado);
+    EXPECT_TRUE(en_negrita(d.docs[0], QStringLiteral("PASIVO Y PATRIMONIO")));
+    EXPECT_TRUE(en_negrita(d.docs[0], QStringLiteral("1.")));
+    EXPECT_FALSE(en_negrita(d.docs[0], QStringLiteral("CAJA")));
+    EXPECT_FALSE(l.e->g.existe(QStringLiteral("xcta01")));
+}
+
+TEST_F(estados, los_resultados_impresos_dan_la_utilidad) {
+    l.e->hoy_fijo = QDate(2028, 3, 31);
+    previas_guion d;
+    reports::rep_edo_resu v(l.ctx);
+    v.dispositivos = &d;
+    v.show();
+    QApplication::setActiveWindow(&v);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    EXPECT_EQ(v.cuentas[0]->text(), QStringLiteral("4."));
+    EXPECT_TRUE(v.cuentas[1]->text().isEmpty());
+    v.grab().save(QStringLiteral("/tmp/rep_edo_resu_ventana.png"));
+
+    // An empty "Hasta:" is refused without a notice; the focus stays in it.
+    v.rango2->clear();
+    v.generar_boton->click();
+    EXPECT_TRUE(d.docs.empty());
+    EXPECT_TRUE(l.srv.textos.isEmpty());
+    EXPECT_TRUE(v.rango2->hasFocus());
+    QTest::keyClick(v.rango2, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(v.rango2->hasFocus());
+    QTest::keyClicks(v.rango2, QStringLiteral("31032028"));
+    QTest::keyClick(v.rango2, Qt::Key_Tab);
+    EXPECT_FALSE(v.rango2->hasFocus());
+
+    v.generar_boton->click();
+    ASSERT_EQ(d.docs.size(), 1u) << l.srv.textos.join(QLatin1Char('|')).toStdString();
+    core::informe::pagina_a_imagen(d.docs[0], 0, 100).save(QStringLiteral("/tmp/rep_edoresu.png"));
+    const QStringList t = textos_doc(d.docs[0]);
+    const auto filas = resultados(l);
+    auto firmado = [](const fila& f) { return f.grupos == QLatin1String("1/1") ? -f.saldo : f.saldo; };
+    std::int64_t ingresos = 0, gastos = 0, suma = 0;
+    for (const fila& f : filas) {
+        (f.grupos == QLatin1String("1/1") ? ingresos : gastos) += firmado(f);
+        suma += f.saldo;
+    }
+    EXPECT_EQ(tras(t, QStringLiteral("TOTAL INGRESOS")), impreso(ingresos));
+    EXPECT_EQ(tras(t, QStringLiteral("TOTAL GASTOS")), impreso(gastos));
+    EXPECT_EQ(tras(t, QStringLiteral("Utilidad")), impreso(-suma));
+    EXPECT_EQ(-suma, 40000);
+    EXPECT_TRUE(en_negrita(d.docs[0], QStringLiteral("RESULTADO DEL EJERCICIO")));
+    revisa_totales(filas, t, 1, firmado);
+
+    // Expenses above income: a loss.
+    v.cuentas[0]->setText(QStringLiteral("9."));
+    v.generar_boton->click();
+    ASSERT_EQ(d.docs.size(), 2u);
+    EXPECT_EQ(tras(textos_doc(d.docs[1]), QStringLiteral("Pérdida")), impreso(-60000));
+}
+
 TEST(estados_sin_plan, no_hay_informacion) {
     libro_prueba l;
     ASSERT_TRUE(ledger::abre_tablas(*l.e, {"libror", "libro", "cuenta"}).ok());
     auto r = reports::genera_resultados(*l.e, {QDate(2028, 3, 31), {"4.", "", "5.", ""}, 3});
     ASSERT_TRUE(r.ok());
     EXPECT_FALSE(r.valor());
+    previas_guion d;
+    reports::rep_edo_si_fi v(l.ctx);
+    v.dispositivos = &d;
+    v.generar_boton->click();
+    EXPECT_TRUE(d.docs.empty());
+    EXPECT_TRUE(l.srv.vio(QStringLiteral("No existe información...")));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include "ledger/sentencias.h"
 #include "reports/rep_balance.h"
+#include "reports/rep_edo_resu.h"
+#include "reports/rep_edo_si_fi.h"
 #include "reports/reportes.h"
 #include "reports/reportes_editor.h"
 #include "tests/apoyo/espera.h"
@@ -228,6 +230,10 @@ TEST(controles, ventanas_de_reportes) {
                      "reportes_editor"}}},
         {"rep_balance", [](banco& b) { return std::make_unique<reports::rep_balance>(b.ctx); },
          {.orden = {"rango2", "cuenta1", "cuenta2", "generar"}}},
+        {"rep_edo_si_fi", [](banco& b) { return std::make_unique<reports::rep_edo_si_fi>(b.ctx); },
+         {.orden = {"rango2", "cuenta1", "cuenta2", "cuenta3", "cuenta4", "cuenta5", "cuenta6", "cuenta7", "nivel", "generar"}}},
+        {"rep_edo_resu", [](banco& b) { return std::make_unique<reports::rep_edo_resu>(b.ctx); },
+         {.orden = {"rango2", "cuenta1", "cuenta2", "cuenta3", "cuenta4", "nivel", "rango1", "generar"}}},
         {"reportes_editor", [](banco& b) { return std::make_unique<reports::reportes_editor>(b.ctx); }, {}},
         {"reportes_editor_nombre",
          [](banco& b) {
