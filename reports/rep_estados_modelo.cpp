@@ -78,9 +78,10 @@ core::hecho pon_saldos(core::entorno& e, QDate hasta, std::vector<fila_estado>& 
     if (!st) return st.error();
     core::sentencia& s = st.valor();
     while (s.paso()) {
-        // ISO dates compare as text; an undated line lies on no date.
+        // ISO dates compare as text; an undated line sorts first, as it
+        // counts in the trial balance's opening balance.
         const std::string_view fecha = s.utf8(1);
-        if (fecha.empty() || fecha > tope) continue;
+        if (fecha > tope) continue;
         const std::string_view codigo = sin_blancos(s.utf8(0));
         auto it = lineas.find(codigo);
         if (it == lineas.end()) it = lineas.emplace(std::string(codigo), 0).first;

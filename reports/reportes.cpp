@@ -12,6 +12,7 @@
 #include "reports/rep_iva.h"
 #include "reports/rep_edo_resu.h"
 #include "reports/rep_edo_si_fi.h"
+#include "reports/rep_mayor.h"
 #include "reports/reportes_editor.h"
 
 namespace reports {
@@ -101,6 +102,7 @@ reportes::reportes(shell::contexto& ctx, QWidget* padre)
         v.exec();
     };
     abre[QStringLiteral("reportes_editor")] = [this](QWidget* p) { abre_reportes_editor(ctx_, p); };
+    abre[QStringLiteral("rep_mayor")] = abre_modal<rep_mayor>(ctx_);
     abre[QStringLiteral("rep_edo_si_fi")] = abre_modal<rep_edo_si_fi>(ctx_);
     abre[QStringLiteral("rep_edo_resu")] = abre_modal<rep_edo_resu>(ctx_);
 

@@ -10,6 +10,7 @@
 #include "reports/rep_balance.h"
 #include "reports/rep_edo_resu.h"
 #include "reports/rep_edo_si_fi.h"
+#include "reports/rep_mayor.h"
 #include "reports/reportes.h"
 #include "reports/reportes_editor.h"
 #include "tests/apoyo/espera.h"
@@ -230,6 +231,8 @@ TEST(controles, ventanas_de_reportes) {
                      "reportes_editor"}}},
         {"rep_balance", [](banco& b) { return std::make_unique<reports::rep_balance>(b.ctx); },
          {.orden = {"rango2", "cuenta1", "cuenta2", "generar"}}},
+        {"rep_mayor", [](banco& b) { return std::make_unique<reports::rep_mayor>(b.ctx); },
+         {.orden = {"rango1", "rango2", "rango_fechas", "cuenta1", "cuenta2", "generar"}}},
         {"rep_edo_si_fi", [](banco& b) { return std::make_unique<reports::rep_edo_si_fi>(b.ctx); },
          {.orden = {"rango2", "cuenta1", "cuenta2", "cuenta3", "cuenta4", "cuenta5", "cuenta6", "cuenta7", "nivel", "generar"}}},
         {"rep_edo_resu", [](banco& b) { return std::make_unique<reports::rep_edo_resu>(b.ctx); },
