@@ -63,14 +63,28 @@ TEST(hub, las_entradas_abren_sus_ventanas) {
     reports::reportes v(b.ctx);
     v.show();
     v.muestramenu(QStringLiteral("contables"));
-    // A window of a later stage opens with its caption.
-    QString leyenda;
-    cuando_abra(QStringLiteral("rep_mayor"), [&](QWidget* w) {
-        leyenda = w->windowTitle();
-        static_cast<QDialog*>(w)->reject();
-    });
-    v.entradas[QStringLiteral("rep_mayor")]->click();
-    EXPECT_EQ(leyenda, QStringLiteral("Mayor Analítico"));
+    // Each opens with its caption; a window of a later stage says it has nothing to generate yet.
+    const struct {
+        const char* clave;
+        const char* leyenda;
+        bool pendiente;
+    } casos[] = {{"rep_cuentas", "Plan de Cuentas", true},
+                 {"rep_mayor", "Mayor Analítico", false},
+                 {"rep_edo_si_fi", "Estado de Situación Financiera (Balance Gral.)", false},
+                 {"rep_edo_resu", "Estado de Resultados", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.clave);
+        QString leyenda;
+        bool pendiente = false;
+        cuando_abra(QString::fromLatin1(c.clave), [&](QWidget* w) {
+            leyenda = w->windowTitle();
+            pendiente = w->findChild<QWidget*>(QStringLiteral("pendiente")) != nullptr;
+            static_cast<QDialog*>(w)->reject();
+        });
+        v.entradas[QString::fromLatin1(c.clave)]->click();
+        EXPECT_EQ(leyenda, QString::fromUtf8(c.leyenda));
+        EXPECT_EQ(pendiente, c.pendiente);
+    }
     bool balance = false;
     cuando_abra(QStringLiteral("rep_balance"), [&](QWidget* w) {
         balance = w->windowTitle() == QStringLiteral("Balance de Comprobación");
