@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "admin/opciones_gerencia_modelo.h"
+#include "admin/tabla_iva.h"
 #include "admin/tabla_moneda.h"
 #include "core/catalogo.h"
 #include "core/rutinas/derechos.h"
@@ -128,7 +129,7 @@ void opciones_gerencia::abre(int numero) {
         pendiente(QStringLiteral("Parámetros Impresora y Sistema"));
         return;
     case 2: shell::abre_usuarios(ctx_, this); return;
-    case 3: pendiente(QStringLiteral("Valores del I.V.A.")); return;
+    case 3: abre_tabla_iva(ctx_, this); return;
     case 4: abre_tabla_moneda(ctx_, this); return;
     case 5: core::indices(ctx_.e); return;
     case 6:

@@ -153,9 +153,10 @@ TEST(opciones_gerencia, caminos_desde_el_menu) {
         p.v.elige(shell::inicio::opciones);
     };
     entra(2, QStringLiteral("usuario"));
+    entra(3, QStringLiteral("tabla_iva"));
     entra(4, QStringLiteral("tabla_moneda"));
     entra(5, {});
-    EXPECT_EQ(vistas, (QStringList{QStringLiteral("usuario"), QStringLiteral("tabla_moneda")}));
+    EXPECT_EQ(vistas, (QStringList{QStringLiteral("usuario"), QStringLiteral("tabla_iva"), QStringLiteral("tabla_moneda")}));
     // "Ordenar Archivos" asks its own question, with no rights test.
     EXPECT_TRUE(vio_guion(b, QStringLiteral("Desea organizar los Archivos del Sistema")));
     EXPECT_FALSE(p.salio);

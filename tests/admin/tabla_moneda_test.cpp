@@ -8,6 +8,7 @@
 
 #include "admin/tabla_moneda.h"
 #include "core/rutinas/tasas.h"
+#include "tests/admin/apoyo_rejilla.h"
 #include "tests/apoyo/espera.h"
 #include "tests/apoyo/revisa_ventana.h"
 #include "tests/shell/apoyo_shell.h"
@@ -32,29 +33,10 @@ void vacia(banco& b) {
     ASSERT_TRUE(b.db().ejecuta(QStringLiteral("DELETE FROM moneda")).ok());
 }
 
-// The open cell editor; a closed one lingers hidden until it is deleted.
-QLineEdit* editor(admin::tabla_moneda& v) {
-    for (QLineEdit* c : v.lista->viewport()->findChildren<QLineEdit*>())
-        if (c->isVisible()) return c;
-    return nullptr;
-}
-
-// Types into one cell as the user does: enter it, type, leave with Tab.
+// Types into one cell as the user does: enter it, type, leave with Enter.
 void teclea(admin::tabla_moneda& v, int fila, int columna, const QString& texto) {
-    const QModelIndex i = v.modelo.index(fila, columna);
-    v.activateWindow();
-    v.lista->setFocus();
-    v.lista->setCurrentIndex(i);
-    // Entering a cell opens its editor; it is open already when the cell was current.
-    if (!editor(v)) v.lista->edit(i);
-    QLineEdit* c = editor(v);
-    ASSERT_NE(c, nullptr);
-    c->selectAll();
-    QTest::keyClick(c, Qt::Key_Backspace);
-    if (columna == admin::tabla_moneda_modelo::col_fecha) c->setCursorPosition(0);
-    QTest::keyClicks(c, texto);
-    QTest::keyClick(c, Qt::Key_Return);
-    QApplication::processEvents();
+    prueba::teclea_celda(&v, v.lista, v.modelo.index(fila, columna), texto,
+                         columna == admin::tabla_moneda_modelo::col_fecha);
 }
 
 // An empty table on 1 March 2026, the window shown and "Nuevo" pressed once.
