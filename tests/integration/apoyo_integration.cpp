@@ -17,6 +17,8 @@ std::int64_t inserta(banco& b, const QString& sql, const QStringList& valores) {
     return b.db().ultimo_id();
 }
 
+}  // namespace
+
 QStringList lee(banco& b, const QString& sql) {
     QStringList v;
     auto st = b.db().prepara(sql);
@@ -25,8 +27,6 @@ QStringList lee(banco& b, const QString& sql) {
     while (st.valor().paso()) v << st.valor().texto(0);
     return v;
 }
-
-}  // namespace
 
 void pon_cuenta_integra(banco& b, const QString& codigo, const QString& nombre) {
     inserta(b, QStringLiteral("INSERT INTO cuenta (codigo, nombre) VALUES (?1, ?2)"), {codigo, nombre});

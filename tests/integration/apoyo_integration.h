@@ -21,6 +21,8 @@ QStringList lineas_integrar(banco& b);
 QStringList filas_integra(banco& b);
 // The numbers of normas in record order.
 QStringList numeros_normas(banco& b);
+// The first column of each row of a query, in its order.
+QStringList lee(banco& b, const QString& sql);
 // Shows the window as the active one.
 void activa(QWidget& w);
 

@@ -1,0 +1,419 @@
+#include "integration/integra_proceso.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <map>
+#include <memory>
+
+#include "core/base/importe.h"
+#include "core/base/servicios.h"
+#include "core/base/texto.h"
+#include "core/datos/entorno.h"
+#include "core/datos/sqlite.h"
+#include "core/expr/ambito.h"
+#include "core/expr/busqueda_tabla.h"
+#include "core/rutinas/errores.h"
+#include "integration/normas_modelo.h"
+#include "ledger/asientos.h"
+#include "ledger/plan_cuentas.h"
+
+namespace integration {
+
+using core::hacer_fallo;
+using core::expr::ambito;
+using core::expr::expresion;
+
+namespace {
+
+// The journal line's widths: longer results are cut to them.
+constexpr int ancho_referencia_libror = 12;
+constexpr int ancho_concepto_libror = 100;
+constexpr int ancho_nombre_libro = 30;
+
+// One selected record with a non-zero amount, as its rule gives it; the
+// template line adds its sign and defaults.
+struct registro_elegido {
+    std::int64_t centimos = 0;
+    QString referencia;  // used when tiene_referencia
+    QString concepto;    // used when tiene_concepto
+    int falla = -1;      // index into regla::fallas when a line text failed
+    bool tiene_referencia = false;
+    bool tiene_concepto = false;
+};
+
+struct regla {
+    norma n;
+    bool usable = false;
+    bool con_fuente = false;  // its source exists and was read
+    std::unique_ptr<ambito> seleccion;  // date and condition
+    std::unique_ptr<ambito> lineas;     // amount, reference and concept
+    std::vector<std::unique_ptr<core::expr::fila_de_alias>> anexos;
+    expresion fecha, condicion, monto, referencia, concepto;
+    std::optional<core::fallo> falla_textos;  // a line text that does not parse
+    bool falla_siempre = false;  // the selection fails on every day
+    std::vector<char> falla_dia;
+    std::vector<std::vector<registro_elegido>> por_dia;
+    std::vector<core::fallo> fallas;
+};
+
+struct renglon_plantilla {
+    QString nnorma, referencia, concepto, signo;
+};
+
+// Stored paths may use either separator.
+QString ruta_de(const QString& guardada) { return QDir::fromNativeSeparators(guardada); }
+
+bool usable(const norma& n) {
+    for (const QString* t : {&n.codigo, &n.origen, &n.fecha, &n.campo, &n.condicion})
+        if (t->trimmed().isEmpty()) return false;
+    return true;
+}
+
+class corrida {
+public:
+    corrida(core::entorno& e, core::servicios& srv, QDate desde, QDate hasta)
+        : e_(e), srv_(srv), desde_(desde), dias_(static_cast<int>(desde.daysTo(hasta)) + 1) {}
+    ~corrida() {
+        // The sources and annexes read for the run.
+        QStringList abiertos;
+        for (const auto& [ruta, alias] : alias_) abiertos << alias;
+        reglas_.clear();
+        if (!abiertos.isEmpty()) e_.datos.f_cerrar(abiertos.join(QLatin1Char(',')));
+    }
+
+    core::resultado<resultado_proceso> corre(const std::vector<plantilla_integra>& plantillas);
+
+private:
+    core::hecho prepara(const std::vector<plantilla_integra>& plantillas);
+    QString alias_de(const QString& ruta);
+    void prepara_regla(regla& r);
+    core::hecho lee_fuente(const QString& alias, const std::vector<regla*>& reglas);
+    void evalua(regla& r);
+    core::hecho escribe(const plantilla_integra& p, QDate dia, const std::vector<ledger::linea>& lineas);
+    bool informa(const regla& r, const core::fallo& f);
+
+    core::entorno& e_;
+    core::servicios& srv_;
+    QDate desde_;
+    int dias_;
+    std::map<QString, std::unique_ptr<regla>> reglas_;           // by rule number
+    std::map<QString, std::vector<renglon_plantilla>> renglones_;  // by template number
+    std::map<QString, QString> alias_;                             // data-store alias by file path
+    resultado_proceso hecho_;
+};
+
+QString corrida::alias_de(const QString& ruta) {
+    auto i = alias_.find(ruta);
+    if (i != alias_.end()) return i->second;
+    const QString alias = QStringLiteral("integra_%1").arg(alias_.size() + 1);
+    // The opener shows its own boxes when the file cannot be read.
+    if (!e_.datos.abrir(ruta, {}, {}, alias)) return {};
+    alias_.emplace(ruta, alias);
+    return alias;
+}
+
+core::hecho corrida::prepara(const std::vector<plantilla_integra>& plantillas) {
+    for (const char* t : {"integrar", "normas", "libro", "libror"})
+        if (auto r = ledger::sql_de(e_, QString::fromLatin1(t)); !r) return r.error();
+    auto normas = carga_normas(e_);
+    if (!normas) return normas.error();
+    std::map<QString, const norma*> por_numero;
+    // The first rule of a number, in record order, is the one a line names.
+    for (const norma& n : normas.valor()) {
+        auto [i, nuevo] = por_numero.emplace(n.numero.trimmed(), &n);
+        if (!nuevo && n.registro < i->second->registro) i->second = &n;
+    }
+    auto st = e_.datos.db().prepara(
+        QStringLiteral("SELECT nnorma, referencia, concepto, signo FROM integrar WHERE numero = ?1 ORDER BY recno"));
+    if (!st) return st.error();
+    for (const plantilla_integra& p : plantillas) {
+        const QString clave = p.numero.trimmed();
+        if (renglones_.count(clave)) continue;
+        auto& lista = renglones_[clave];
+        st.valor().reinicia();
+        st.valor().liga(1, core::corta(clave, ancho_numero_integra));
+        while (st.valor().paso()) {
+            renglon_plantilla l{core::recorta_derecha(st.valor().texto(0)), core::recorta_derecha(st.valor().texto(1)),
+                                core::recorta_derecha(st.valor().texto(2)), core::recorta_derecha(st.valor().texto(3))};
+            const QString nn = l.nnorma.trimmed();
+            if (!reglas_.count(nn)) {
+                auto r = std::make_unique<regla>();
+                if (auto i = por_numero.find(nn); i != por_numero.end()) {
+                    r->n = *i->second;
+                    r->usable = usable(r->n);
+                }
+                reglas_.emplace(nn, std::move(r));
+            }
+            lista.push_back(std::move(l));
+        }
+        if (const auto* f = st.valor().falla()) return *f;
+    }
+    // Each source is read once, for every rule that names it.
+    std::map<QString, std::vector<regla*>> por_fuente;
+    for (auto& [numero, r] : reglas_) {
+        if (!r->usable) continue;
+        const QString ruta = ruta_de(r->n.origen);
+        // A missing source gives no lines and no message.
+        if (!QFileInfo(ruta).isFile()) continue;
+        const QString alias = alias_de(ruta);
+        if (alias.isEmpty()) continue;
+        por_fuente[alias].push_back(r.get());
+    }
+    for (auto& [alias, reglas] : por_fuente)
+        if (auto h = lee_fuente(alias, reglas); !h) return h;
+    return {};
+}
+
+void corrida::prepara_regla(regla& r) {
+    r.falla_dia.assign(static_cast<size_t>(dias_), 0);
+    r.por_dia.assign(static_cast<size_t>(dias_), {});
+    r.seleccion = std::make_unique<ambito>(e_);
+    r.lineas = std::make_unique<ambito>(e_);
+    r.seleccion->modo = core::expr::modo_texto::hasta_el_menor;
+    r.lineas->modo = core::expr::modo_texto::sin_blancos_finales;
+    r.lineas->desconocidos_sin_valor = true;
+    // A missing annex is not open; a text that names it fails like any other.
+    const std::pair<const QString*, const char*> anexos[] = {{&r.n.anexo1, "ar1"}, {&r.n.anexo2, "ar2"}};
+    for (const auto& [guardada, nombre] : anexos) {
+        const QString ruta = ruta_de(*guardada);
+        if (guardada->trimmed().isEmpty() || !QFileInfo(ruta).isFile()) continue;
+        const QString alias = alias_de(ruta);
+        if (alias.isEmpty()) continue;
+        auto f = core::expr::fila_de_alias::abrir(e_, alias);
+        if (!f) continue;
+        for (ambito* a : {r.seleccion.get(), r.lineas.get()}) a->fuente(QString::fromLatin1(nombre), *f.valor());
+        r.anexos.push_back(std::move(f.valor()));
+    }
+    auto fecha = r.seleccion->compilado(r.n.fecha);
+    auto condicion = r.seleccion->compilado(r.n.condicion);
+    if (!fecha || !condicion) {
+        r.falla_siempre = true;
+        return;
+    }
+    r.fecha = fecha.valor();
+    r.condicion = condicion.valor();
+    // Reference and concept are read with their letters in capitals.
+    auto monto = r.lineas->compilado(r.n.campo);
+    auto referencia = r.n.referencia.trimmed().isEmpty() ? core::resultado<expresion>(expresion())
+                                                         : r.lineas->compilado(core::a_mayusculas(r.n.referencia));
+    auto concepto = r.n.concepto.trimmed().isEmpty() ? core::resultado<expresion>(expresion())
+                                                     : r.lineas->compilado(core::a_mayusculas(r.n.concepto));
+    for (auto* x : {&monto, &referencia, &concepto})
+        if (!*x && !r.falla_textos) r.falla_textos = x->error();
+    if (monto) r.monto = monto.valor();
+    if (referencia) r.referencia = referencia.valor();
+    if (concepto) r.concepto = concepto.valor();
+}
+
+core::hecho corrida::lee_fuente(const QString& alias, const std::vector<regla*>& reglas) {
+    const core::alias_abierto* a = e_.datos.alias(alias);
+    if (!a) return {};
+    auto campos = core::estructura(e_.datos.db(), a->esquema, a->tabla);
+    if (!campos) return campos.error();
+    core::expr::fila_en_memoria fila(campos.valor());
+    fila.pon_alias_almacen(alias);
+    for (regla* r : reglas) {
+        r->con_fuente = true;
+        prepara_regla(*r);
+        r->seleccion->fuente(QStringLiteral("ori"), fila, true);
+        r->lineas->fuente(QStringLiteral("ori"), fila, true);
+    }
+    auto st = e_.datos.db().prepara(QStringLiteral("SELECT %1 FROM %2 ORDER BY recno")
+                                        .arg(core::expr::lista_columnas(fila.campos()), e_.datos.nombre_sql(alias)));
+    if (!st) return st.error();
+    while (st.valor().paso()) {
+        fila.desde(st.valor());
+        for (regla* r : reglas) evalua(*r);
+    }
+    if (const auto* f = st.valor().falla()) return *f;
+    // The rows read for the run are not kept beyond it.
+    for (regla* r : reglas) {
+        r->seleccion->quita_fuente(QStringLiteral("ori"));
+        r->lineas->quita_fuente(QStringLiteral("ori"));
+    }
+    return {};
+}
+
+void corrida::evalua(regla& r) {
+    if (r.falla_siempre) return;
+    // The date is evaluated on every record: a failure fails every day.
+    auto f = r.seleccion->evaluar(r.fecha);
+    if (!f || !f.valor().es_fecha()) {
+        r.falla_siempre = true;
+        return;
+    }
+    const QDate d = f.valor().fecha();
+    if (!d.isValid()) return;
+    const qint64 k = desde_.daysTo(d);
+    if (k < 0 || k >= dias_ || r.falla_dia[static_cast<size_t>(k)]) return;
+    const auto dia = static_cast<size_t>(k);
+    auto c = r.seleccion->evaluar(r.condicion);
+    if (!c || !c.valor().es_logico()) {
+        r.falla_dia[dia] = 1;
+        r.por_dia[dia].clear();
+        return;
+    }
+    if (!c.valor().logico()) return;
+    registro_elegido x;
+    auto falla = [&](const core::fallo& fallo) {
+        x.falla = static_cast<int>(r.fallas.size());
+        r.fallas.push_back(fallo);
+        r.por_dia[dia].push_back(std::move(x));
+    };
+    if (r.falla_textos) return falla(*r.falla_textos);
+    auto m = r.lineas->evaluar(r.monto);
+    if (!m) return falla(m.error());
+    if (!m.valor().es_numero())
+        return falla(hacer_fallo(core::clase_fallo::formato,
+                                 QStringLiteral("El monto de la Norma %1 no es un número").arg(r.n.numero.trimmed()),
+                                 r.n.campo));
+    x.centimos = core::a_centimos(m.valor().numero());
+    if (auto h = core::verifica_importe(m.valor().numero(), QStringLiteral("la Norma %1").arg(r.n.numero.trimmed())); !h)
+        return falla(h.error());
+    if (x.centimos == 0) return;
+    const std::pair<const expresion*, std::pair<QString*, bool*>> textos[] = {
+        {&r.referencia, {&x.referencia, &x.tiene_referencia}}, {&r.concepto, {&x.concepto, &x.tiene_concepto}}};
+    for (const auto& [expr, destino] : textos) {
+        if (!expr->valida()) continue;
+        auto v = r.lineas->evaluar(*expr);
+        if (!v) return falla(v.error());
+        // Any other value leaves the template line's text.
+        if (!v.valor().es_texto()) continue;
+        *destino.first = v.valor().texto();
+        *destino.second = true;
+    }
+    r.por_dia[dia].push_back(std::move(x));
+}
+
+bool corrida::informa(const regla& r, const core::fallo& f) {
+    core::error_ejecucion err;
+    err.numero = core::expr::error_de_texto;
+    err.mensaje = f.mensaje;
+    err.linea_fuente = f.lugar.isEmpty() ? r.n.numero : f.lugar;
+    err.rutina = QStringLiteral("INTEGRA_PROCESAR");
+    core::errHandler(e_, err, e_.datos.seleccionado());
+    // Cancel in the report starts the way out of the program.
+    return !e_.g.swsalida;
+}
+
+core::hecho corrida::escribe(const plantilla_integra& p, QDate dia, const std::vector<ledger::linea>& lineas) {
+    // The write lock first: no other station numbers this day meanwhile.
+    core::bloqueo cerrojo = e_.datos.j_bloqueo(QStringLiteral("libro"));
+    if (!cerrojo) {
+        hecho_.interrumpido = true;
+        return hacer_fallo(core::clase_fallo::cancelado, QStringLiteral("No se pudo bloquear el libro diario..."),
+                           QStringLiteral("libro"));
+    }
+    auto numero = ledger::proximo_numero(e_, dia);
+    if (!numero) return numero.error();
+    core::conexion& db = e_.datos.db();
+    auto cab = db.prepara(QStringLiteral("INSERT INTO libro (numero, fecha, nombre, referencia, actual, integra) "
+                                         "VALUES (?1, ?2, ?3, ?4, 0, 1)"));
+    if (!cab) return cab.error();
+    const QString fecha = dia.toString(Qt::ISODate);
+    cab.valor()
+        .liga(1, numero.valor())
+        .liga(2, fecha)
+        .liga(3, core::corta(p.nombre, ancho_nombre_libro))
+        .liga(4, core::corta(p.referencia, ancho_referencia_integra));
+    if (auto h = cab.valor().ejecuta(); !h) return h;
+    auto lin = db.prepara(QStringLiteral("INSERT INTO libror (numero, fecha, codigo, referencia, concepto, monto, actual) "
+                                         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, 0)"));
+    if (!lin) return lin.error();
+    for (const ledger::linea& l : lineas) {
+        lin.valor().reinicia();
+        lin.valor()
+            .liga(1, numero.valor())
+            .liga(2, fecha)
+            .liga(3, l.codigo)
+            .liga(4, l.referencia)
+            .liga(5, l.concepto)
+            .liga(6, core::a_monto(l.monto));
+        if (auto h = lin.valor().ejecuta(); !h) return h;
+    }
+    return cerrojo.confirma();
+}
+
+core::resultado<resultado_proceso> corrida::corre(const std::vector<plantilla_integra>& plantillas) {
+    if (auto h = prepara(plantillas); !h) return h.error();
+    for (const plantilla_integra& p : plantillas) {
+        const auto& renglones = renglones_[p.numero.trimmed()];
+        for (int k = 0; k < dias_; ++k) {
+            std::vector<ledger::linea> lineas;
+            for (const renglon_plantilla& l : renglones) {
+                const regla& r = *reglas_.at(l.nnorma.trimmed());
+                if (!r.usable) {
+                    const QString numero = r.n.numero.leftJustified(ancho_numero_norma, QLatin1Char(' '));
+                    srv_.aviso(e_.g.c_aviso,
+                               QStringLiteral("Al menos un parámetro de la Norma ") + numero + QStringLiteral(", es incorrecto "),
+                               core::icono::ninguno);
+                    continue;
+                }
+                if (!r.con_fuente) continue;
+                if (r.falla_siempre || r.falla_dia[static_cast<size_t>(k)]) {
+                    srv_.aviso(e_.g.c_aviso, QStringLiteral("ERROR EN LA NORMA"), core::icono::informacion);
+                    continue;
+                }
+                for (const registro_elegido& x : r.por_dia[static_cast<size_t>(k)]) {
+                    if (x.falla >= 0) {
+                        if (!informa(r, r.fallas[static_cast<size_t>(x.falla)])) {
+                            hecho_.interrumpido = true;
+                            return hecho_;
+                        }
+                        continue;
+                    }
+                    ledger::linea n;
+                    n.codigo = core::corta(r.n.codigo.trimmed(), 20);
+                    n.monto = l.signo == QLatin1String("-") ? -x.centimos : x.centimos;
+                    // Stored without the blanks a padded field leaves at the end.
+                    n.referencia = core::recorta_derecha(
+                        core::corta(x.tiene_referencia ? x.referencia : l.referencia, ancho_referencia_libror));
+                    n.concepto = core::recorta_derecha(
+                        core::corta(x.tiene_concepto ? x.concepto : l.concepto, ancho_concepto_libror));
+                    lineas.push_back(std::move(n));
+                }
+            }
+            if (lineas.empty()) continue;
+            if (auto h = escribe(p, desde_.addDays(k), lineas); !h) {
+                if (hecho_.interrumpido) return hecho_;
+                return h.error();
+            }
+            hecho_.lineas += static_cast<int>(lineas.size());
+            ++hecho_.asientos;
+        }
+    }
+    return hecho_;
+}
+
+}  // namespace
+
+std::vector<plantilla_integra> plantillas_a_procesar(const std::vector<plantilla_integra>& lista, int actual,
+                                                     const QString& desde, const QString& hasta) {
+    const QString a = desde.trimmed(), b = hasta.trimmed();
+    std::vector<plantilla_integra> r;
+    if (!a.isEmpty() && !b.isEmpty()) {
+        const QString menor = std::min(a, b), mayor = std::max(a, b);
+        for (const plantilla_integra& p : lista)
+            if (p.numero.trimmed() >= menor && p.numero.trimmed() <= mayor) r.push_back(p);
+    } else if (!a.isEmpty() || !b.isEmpty()) {
+        const QString marcada = a.isEmpty() ? b : a;
+        for (const plantilla_integra& p : lista)
+            if (p.numero.trimmed() == marcada) r.push_back(p);
+    } else if (actual >= 0 && actual < static_cast<int>(lista.size())) {
+        r.push_back(lista[static_cast<size_t>(actual)]);
+    }
+    return r;
+}
+
+core::resultado<resultado_proceso> procesa_integracion(core::entorno& e, core::servicios& srv,
+                                                       const std::vector<plantilla_integra>& plantillas, QDate desde,
+                                                       QDate hasta) {
+    if (!desde.isValid() || !hasta.isValid())
+        return hacer_fallo(core::clase_fallo::formato, QStringLiteral("Indique las dos fechas a procesar..."),
+                           QStringLiteral("integra_procesar"));
+    if (hasta < desde) std::swap(desde, hasta);
+    corrida c(e, srv, desde, hasta);
+    return c.corre(plantillas);
+}
+
+}  // namespace integration
