@@ -317,19 +317,34 @@ core::hecho corrida::escribe(const plantilla_integra& p, QDate dia, const std::v
         .liga(3, core::corta(p.nombre, ancho_nombre_libro))
         .liga(4, core::corta(p.referencia, ancho_referencia_integra));
     if (auto h = cab.valor().ejecuta(); !h) return h;
-    auto lin = db.prepara(QStringLiteral("INSERT INTO libror (numero, fecha, codigo, referencia, concepto, monto, actual) "
-                                         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, 0)"));
-    if (!lin) return lin.error();
-    for (const ledger::linea& l : lineas) {
-        lin.valor().reinicia();
-        lin.valor()
-            .liga(1, numero.valor())
-            .liga(2, fecha)
-            .liga(3, l.codigo)
-            .liga(4, l.referencia)
-            .liga(5, l.concepto)
-            .liga(6, core::a_monto(l.monto));
-        if (auto h = lin.valor().ejecuta(); !h) return h;
+    // Lines go in by batches of one statement each: SQLite's work per
+    // statement is most of the cost of a large entry.
+    auto insercion = [&](int filas) {
+        QStringList valores;
+        for (int k = 0; k < filas; ++k) valores << QStringLiteral("(?1, ?2, ?, ?, ?, ?, 0)");
+        return db.prepara(QStringLiteral("INSERT INTO libror (numero, fecha, codigo, referencia, concepto, monto, actual) "
+                                         "VALUES %1")
+                              .arg(valores.join(QStringLiteral(", "))));
+    };
+    const size_t lote = std::min<size_t>(lineas.size(), 256);
+    size_t i = 0;
+    for (const size_t filas : {lote, size_t{1}}) {
+        auto st = insercion(static_cast<int>(filas));
+        if (!st) return st.error();
+        for (; i + filas <= lineas.size(); i += filas) {
+            st.valor().reinicia();
+            st.valor().liga(1, numero.valor()).liga(2, fecha);
+            for (size_t k = 0; k < filas; ++k) {
+                const ledger::linea& l = lineas[i + k];
+                const int base = 3 + static_cast<int>(k) * 4;
+                st.valor()
+                    .liga(base, l.codigo)
+                    .liga(base + 1, l.referencia)
+                    .liga(base + 2, l.concepto)
+                    .liga(base + 3, core::a_monto(l.monto));
+            }
+            if (auto h = st.valor().ejecuta(); !h) return h;
+        }
     }
     return cerrojo.confirma();
 }

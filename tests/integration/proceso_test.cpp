@@ -116,6 +116,21 @@ TEST_F(con_ventas, numeros_por_dia_y_una_segunda_corrida) {
     EXPECT_EQ(renglones(b).first().toStdString(), "2026-03-10|0000000005|1.1.01|FAC a-12||100.50|0");
 }
 
+TEST_F(con_ventas, un_dia_de_muchos_renglones) {
+    // More lines than one statement carries: every one lands, in order.
+    prueba::fabrica_dbf f(0x03, 0x03, {{"FECHA", 'D', 8}, {"TIPO", 'C', 2}, {"MONTO", 'N', 12, 2}, {"NUMERO", 'C', 10}});
+    for (int i = 1; i <= 300; ++i) f.registro({"20260310", "FA", std::to_string(i) + ".00", "n-" + std::to_string(i)});
+    b.inst.escribir(QStringLiteral("fuera/muchas.dbf"), f.bytes());
+    regla(QStringLiteral("00001"), QStringLiteral("VERDAD"), QStringLiteral("ORI.NUMERO"), {},
+          b.inst.carpeta() + QStringLiteral("fuera/muchas.dbf"));
+    linea(QStringLiteral("0000000001"), QStringLiteral("00001"), QStringLiteral("-"));
+    EXPECT_EQ(corre({plantilla(QStringLiteral("0000000001"))}, dia1, dia1).lineas, 300);
+    const QStringList l = renglones(b);
+    ASSERT_EQ(l.size(), 300);
+    for (const int i : {1, 256, 257, 300})
+        EXPECT_EQ(l[i - 1].toStdString(), QStringLiteral("2026-03-10|0000000001|1.1.01|LINEA|n-%1|-%1.00|0").arg(i).toStdString());
+}
+
 TEST_F(con_ventas, faltas_de_las_reglas) {
     // Condition refers to no field; a rule without its amount; a source that is not there; a missing rule.
     regla(QStringLiteral("00001"), QStringLiteral("ORI.NOEXISTE = 1"));
