@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include "core/datos/almacen.h"
 #include "core/datos/entorno.h"
 #include "core/informe/convencion.h"
 #include "core/informe/dispositivos.h"
@@ -167,6 +169,7 @@ void disenador::arma() {
     capa->addLayout(izquierda);
 
     pagina = new lienzo(*m_);
+    pagina->elige_imagen = [this] { return elige_imagen(); };
     carga_campos();
     auto* area = new QScrollArea;
     area->setObjectName(QStringLiteral("area_pagina"));
@@ -188,6 +191,21 @@ void disenador::arma() {
     setTabOrder(elementos, pagina);
     setTabOrder(pagina, props);
     resize(1280, 800);
+}
+
+std::optional<QString> disenador::elige_imagen() {
+    const QString carpeta = e_.datos.carpeta_instalacion();
+    QFileDialog d(this, QStringLiteral("Imagen del reporte"), carpeta,
+                  QStringLiteral("Imágenes (*.png *.jpg *.jpeg *.bmp)"));
+    d.setFileMode(QFileDialog::ExistingFile);
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    auto r = imagen_en(carpeta, d.selectedFiles().constFirst());
+    if (!r) {
+        avisa(r.error());
+        return std::nullopt;
+    }
+    return r.valor();
 }
 
 void disenador::pon_filas(fuente_previa f) {
@@ -214,16 +232,10 @@ void disenador::agrega_de_lista(QListWidget* l) {
     if (!it) return;
     // Into the band chosen on the page, else the detail, at its corner.
     const ref_banda b = pagina->banda_actual().value_or(ref_banda{clase_banda::detalle});
-    inf::elemento e;
-    if (l == campos) {
-        core::campo suelto;
-        suelto.nombre = it->data(Qt::UserRole).toString();
-        const core::campo* col = pagina->columna(suelto.nombre);
-        e = elemento_nuevo(inf::tipo_elemento::campo, col ? col : &suelto);
-    } else {
-        e = elemento_nuevo(static_cast<inf::tipo_elemento>(it->data(Qt::UserRole).toInt()));
-    }
-    if (core::hecho h = m_->agrega(b, e); !h) avisa(h.error());
+    const auto e = l == campos ? pagina->nuevo(inf::tipo_elemento::campo, it->data(Qt::UserRole).toString())
+                               : pagina->nuevo(static_cast<inf::tipo_elemento>(it->data(Qt::UserRole).toInt()));
+    if (!e) return;
+    if (core::hecho h = m_->agrega(b, *e); !h) avisa(h.error());
 }
 
 bool disenador::guardar() {
@@ -242,6 +254,7 @@ bool disenador::guardar() {
 void disenador::vista_previa() {
     auto falla = [this](QStringList l) {
         errores_ = std::move(l);
+        if (errores_.size() == 1 && errores_[0].isEmpty()) return;  // already told by whoever failed
         e_.srv.aviso(aviso_titulo, QStringLiteral("El reporte tiene errores:\n") + errores_.join(QLatin1Char('\n')),
                      core::icono::alto);
     };
@@ -291,6 +304,13 @@ void disenador::closeEvent(QCloseEvent* ev) {
 void abre_disenador(core::entorno& e, const QString& ruta, const QString& titulo, QWidget* padre) {
     disenador v(e, ruta, titulo, core::informe::dispositivos_sistema(), padre);
     if (!v.abierto()) return;
+    // A layout that names its own table lists and previews that table's rows.
+    if (!v.modelo().d().datos.tabla.isEmpty())
+        v.pon_filas([&e](const inf::diseno& d) -> core::resultado<std::unique_ptr<core::informe::cursor>> {
+            // The store shows its own box when the table cannot be opened.
+            if (!e.datos.abrir(d.datos.tabla)) return core::hacer_fallo(core::clase_fallo::cancelado, {});
+            return core::informe::cursor::de_alias(e.datos, core::alias_por_defecto(d.datos.tabla), d.datos.orden);
+        });
     QEventLoop bucle;
     QObject::connect(&v, &disenador::cerrado, &bucle, &QEventLoop::quit);
     v.setWindowModality(Qt::ApplicationModal);

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/base/resultado.h"
 #include "core/informe/cursor.h"
@@ -65,6 +66,7 @@ private:
     void avisa(const core::fallo& f);
     void agrega_de_lista(QListWidget* l);
     void carga_campos();
+    std::optional<QString> elige_imagen();
 
     core::entorno& e_;
     QString ruta_;

@@ -130,6 +130,22 @@ core::hecho lienzo::suelta(QPointF p, inf::elemento e) {
     return m_.agrega(donde->first, std::move(e));
 }
 
+std::optional<inf::elemento> lienzo::nuevo(inf::tipo_elemento t, const QString& campo) {
+    if (t == inf::tipo_elemento::campo) {
+        core::campo suelto;
+        suelto.nombre = campo;
+        const core::campo* col = columna(campo);
+        return elemento_nuevo(t, col ? col : campo.isEmpty() ? nullptr : &suelto);
+    }
+    inf::elemento e = elemento_nuevo(t);
+    if (t == inf::tipo_elemento::imagen) {
+        const auto archivo = elige_imagen ? elige_imagen() : std::nullopt;
+        if (!archivo) return std::nullopt;
+        e.archivo = *archivo;
+    }
+    return e;
+}
+
 const core::campo* lienzo::columna(const QString& nombre) const {
     for (const auto& c : columnas_)
         if (c.nombre == nombre) return &c;
@@ -318,7 +334,20 @@ void lienzo::mouseReleaseEvent(QMouseEvent* ev) {
     dx_ = dy_ = 0;
     update();
     if (dx == 0 && dy == 0) return;
-    if (era == modo::mover) avisa(m_.mueve(dx, dy));
+    if (era == modo::mover) {
+        // Let go over another band: the selection goes there.
+        const auto donde = en_banda(ev->position());
+        const auto& sel = m_.seleccion();
+        if (donde && !sel.empty() && donde->first != sel.front().banda) {
+            const inf::elemento* e = m_.elemento_de(sel.front());
+            const double arriba = (rect_de(sel.front()).top() + dy * px_mm - cuerpo_de(donde->first).top()) / px_mm;
+            if (e) avisa(m_.pasa(donde->first, dx, std::max(0.0, arriba)));
+            banda_ = donde->first;
+            emit banda_elegida(donde->first);
+        } else {
+            avisa(m_.mueve(dx, dy));
+        }
+    }
     if (era == modo::tamano) avisa(m_.redimensiona(dx, dy));
     if (era == modo::alto) avisa(m_.alto_banda(arrastrada_, banda_de(m_.d(), arrastrada_).alto + dy));
 }
@@ -347,20 +376,18 @@ void lienzo::dragMoveEvent(QDragMoveEvent* e) {
 
 void lienzo::dropEvent(QDropEvent* ev) {
     const QMimeData* md = ev->mimeData();
-    inf::elemento e;
+    std::optional<inf::elemento> e;
     if (md->hasFormat(mime_campo)) {
-        const QString nombre = QString::fromUtf8(md->data(mime_campo));
-        core::campo suelto;
-        suelto.nombre = nombre;
-        const core::campo* col = columna(nombre);
-        e = elemento_nuevo(inf::tipo_elemento::campo, col ? col : &suelto);
+        e = nuevo(inf::tipo_elemento::campo, QString::fromUtf8(md->data(mime_campo)));
     } else if (md->hasFormat(mime_elemento)) {
-        e = elemento_nuevo(static_cast<inf::tipo_elemento>(md->data(mime_elemento).toInt()));
+        const int t = md->data(mime_elemento).toInt();
+        if (t < 0 || t > static_cast<int>(inf::tipo_elemento::hora)) return;
+        e = nuevo(static_cast<inf::tipo_elemento>(t));
     } else {
         return;
     }
     ev->acceptProposedAction();
-    avisa(suelta(ev->position(), std::move(e)));
+    if (e) avisa(suelta(ev->position(), std::move(*e)));
 }
 
 }  // namespace reports::diseno

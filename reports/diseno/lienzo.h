@@ -5,6 +5,7 @@
 // a grid step (with Shift they resize it). Fields and elements dropped on a
 // band are placed where they fall.
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "reports/diseno/modelo_diseno.h"
@@ -37,6 +38,10 @@ public:
     core::hecho suelta(QPointF p, inf::elemento e);
 
     std::optional<ref_banda> banda_actual() const { return banda_; }
+    // A new picture asks for its file, relative to the installation; none: no picture.
+    std::function<std::optional<QString>()> elige_imagen;
+    // A new element of the kind, its picture chosen; none when cancelled.
+    std::optional<inf::elemento> nuevo(inf::tipo_elemento t, const QString& campo = {});
     // The columns of the field list: a dropped field takes its size from its column.
     void pon_columnas(std::vector<core::campo> c) { columnas_ = std::move(c); }
     const core::campo* columna(const QString& nombre) const;

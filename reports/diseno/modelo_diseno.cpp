@@ -1,5 +1,8 @@
 #include "reports/diseno/modelo_diseno.h"
 
+#include "core/informe/rutas.h"
+
+#include <QDir>
 #include <QUndoCommand>
 #include <algorithm>
 #include <cmath>
@@ -48,6 +51,14 @@ QString nombre_banda(const inf::diseno& d, ref_banda b) {
     case clase_banda::resumen: return QStringLiteral("Resumen");
     }
     return {};
+}
+
+core::resultado<QString> imagen_en(const QString& carpeta_instalacion, const QString& ruta) {
+    const QString relativa = QDir(carpeta_instalacion).relativeFilePath(ruta);
+    if (relativa.isEmpty() || !core::informe::ruta_confinada(carpeta_instalacion, relativa))
+        return core::hacer_fallo(core::clase_fallo::formato,
+                                 QStringLiteral("La imagen debe estar dentro de la carpeta del sistema"), ruta);
+    return relativa;
 }
 
 double a_rejilla(double mm) { return std::round(mm / rejilla_mm) * rejilla_mm; }
@@ -175,6 +186,42 @@ core::hecho modelo_diseno::mueve(double dx, double dy) {
                 dentro(e, b, ancho_util(d));
             }
         });
+}
+
+core::hecho modelo_diseno::pasa(ref_banda destino, double dx, double y) {
+    if (sel_.empty() || !existe(d_, destino)) return {};
+    const inf::elemento* primero = elemento_de(sel_.front());
+    if (!primero) return {};
+    const double dy = a_rejilla(y) - primero->y;
+    std::vector<inf::elemento> llevados;
+    for (const auto& r : sel_) llevados.push_back(*elemento_de(r));
+    const int desde = static_cast<int>(banda_de(d_, destino).elementos.size());
+    std::vector<ref_elemento> nuevos;
+    for (size_t i = 0; i < llevados.size(); ++i) nuevos.push_back({destino, desde + static_cast<int>(i)});
+    auto quitados = sel_;
+    // Taken out of their bands last index first, so the others keep theirs.
+    std::sort(quitados.begin(), quitados.end(), [](const ref_elemento& a, const ref_elemento& b) { return a.indice > b.indice; });
+    // Indices into the destination shift when elements leave it too.
+    int salen = 0;
+    for (const auto& r : quitados) salen += r.banda == destino ? 1 : 0;
+    for (auto& n : nuevos) n.indice -= salen;
+    return cambia_y_elige(
+        QStringLiteral("Mover"),
+        [&](inf::diseno& d) {
+            for (const auto& r : quitados) {
+                auto& l = banda_de(d, r.banda).elementos;
+                l.erase(l.begin() + r.indice);
+            }
+            inf::banda& b = banda_de(d, destino);
+            b.hay = true;
+            for (inf::elemento e : llevados) {
+                e.x = a_rejilla(e.x + dx);
+                e.y = a_rejilla(e.y + dy);
+                dentro(e, b, ancho_util(d));
+                b.elementos.push_back(e);
+            }
+        },
+        std::move(nuevos));
 }
 
 core::hecho modelo_diseno::redimensiona(double dancho, double dalto) {

@@ -36,6 +36,10 @@ inf::banda& banda_de(inf::diseno& d, ref_banda b);
 const inf::banda& banda_de(const inf::diseno& d, ref_banda b);
 QString nombre_banda(const inf::diseno& d, ref_banda b);
 
+// A picture's path as a layout keeps it: relative to the installation and
+// naming a file below it; else the message that says so.
+core::resultado<QString> imagen_en(const QString& carpeta_instalacion, const QString& ruta);
+
 // Places and sizes fall on the designer's grid.
 inline constexpr double rejilla_mm = 1.0;
 double a_rejilla(double mm);
@@ -62,6 +66,9 @@ public:
     // Moves or resizes the selection by whole grid steps, kept inside its bands.
     core::hecho mueve(double dx, double dy);
     core::hecho redimensiona(double dancho, double dalto);
+    // Moves the selection into another band: dx across, the first selected
+    // element's top to y there, the others keeping their places to it.
+    core::hecho pasa(ref_banda destino, double dx, double y);
     core::hecho borra();
     core::hecho alto_banda(ref_banda b, double alto);
     core::hecho agrega_grupo(inf::grupo g);

@@ -13,7 +13,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/informe/rutas.h"
 #include "reports/diseno/previa_diseno.h"
 
 namespace reports::diseno {
@@ -173,14 +172,9 @@ QWidget* propiedades::hoja_elemento() {
         const QString t = e_archivo->text().trimmed();
         const auto* e = m_.seleccion().empty() ? nullptr : m_.elemento_de(m_.seleccion().front());
         if (!e || e->archivo == t) return;
-        // A picture is named below the installation folder, and must be there.
-        if (auto r = core::informe::ruta_confinada(carpeta_imagenes_, t); !r) {
-            emit fallo(core::hacer_fallo(core::clase_fallo::formato,
-                                         QStringLiteral("La imagen debe estar dentro de la carpeta del sistema")));
-            carga();
-            return;
-        }
-        al_elemento(QStringLiteral("Imagen"), [&](inf::elemento& x) { x.archivo = t; });
+        auto r = imagen_en(carpeta_imagenes_, t);
+        if (!r) return avisa(r.error());
+        al_elemento(QStringLiteral("Imagen"), [&](inf::elemento& x) { x.archivo = r.valor(); });
     });
     auto cifra = [this](QDoubleSpinBox* n, const QString& paso, double inf::elemento::*campo) {
         connect(n, &QDoubleSpinBox::valueChanged, this,
@@ -332,20 +326,45 @@ QWidget* propiedades::hoja_pagina() {
 QWidget* propiedades::hoja_variables() {
     auto* w = new QWidget;
     auto* capa = new QVBoxLayout(w);
-    v_tabla = new QTableWidget(0, 5);
+    v_tabla = new QTableWidget(0, 3);
     v_tabla->setObjectName(QStringLiteral("v_tabla"));
     v_tabla->setAccessibleName(QStringLiteral("Variables"));
-    v_tabla->setHorizontalHeaderLabels({QStringLiteral("Nombre"), QStringLiteral("Cálculo"), QStringLiteral("Expresión"),
-                                        QStringLiteral("Reinicio"), QStringLiteral("Grupo")});
-    v_tabla->horizontalHeader()->setStretchLastSection(true);
+    v_tabla->setHorizontalHeaderLabels({QStringLiteral("Nombre"), QStringLiteral("Cálculo"), QStringLiteral("Reinicio")});
+    v_tabla->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    v_tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v_tabla->setSelectionBehavior(QAbstractItemView::SelectRows);
+    v_tabla->setSelectionMode(QAbstractItemView::SingleSelection);
+    v_tabla->setTabKeyNavigation(false);  // Tab leaves the grid for the boxes
+    capa->addWidget(v_tabla, 1);
+    auto* f = new QFormLayout;
+    v_nombre = linea("v_nombre", QStringLiteral("Nombre de la variable"));
+    v_calculo = lista("v_calculo", QStringLiteral("Cálculo"), calculos);
+    v_expresion = linea("v_expresion", QStringLiteral("Expresión de la variable"));
+    v_falla = falla("v_falla");
+    v_reinicio = lista("v_reinicio", QStringLiteral("Reinicio"), reinicios);
+    v_grupo = lista("v_grupo", QStringLiteral("Grupo de la variable"), {});
+    f->addRow(QStringLiteral("Nombre"), v_nombre);
+    f->addRow(QStringLiteral("Cálculo"), v_calculo);
+    f->addRow(QStringLiteral("Expresión"), v_expresion);
+    f->addRow(v_falla);
+    f->addRow(QStringLiteral("Reinicio"), v_reinicio);
+    f->addRow(QStringLiteral("Grupo"), v_grupo);
+    capa->addLayout(f);
     v_agrega = boton("v_agrega", QStringLiteral("Agregar variable"));
     v_quita = boton("v_quita", QStringLiteral("Quitar variable"));
-    capa->addWidget(v_tabla);
     auto* botones = new QHBoxLayout;
     botones->addWidget(v_agrega);
     botones->addWidget(v_quita);
     capa->addLayout(botones);
-    connect(v_tabla, &QTableWidget::cellChanged, this, [this](int fila, int) { al_variable(fila); });
+    vigila(v_expresion, v_falla);
+
+    connect(v_tabla, &QTableWidget::currentCellChanged, this, [this] {
+        if (!cargando_) carga();
+    });
+    connect(v_nombre, &QLineEdit::editingFinished, this, &propiedades::al_variable);
+    connect(v_expresion, &QLineEdit::editingFinished, this, &propiedades::al_variable);
+    for (QComboBox* c : {v_calculo, v_reinicio, v_grupo})
+        connect(c, &QComboBox::currentIndexChanged, this, &propiedades::al_variable);
     connect(v_agrega, &QPushButton::clicked, this, [this] {
         avisa(m_.cambia(QStringLiteral("Agregar variable"), [](inf::diseno& d) {
             inf::variable v;
@@ -353,6 +372,7 @@ QWidget* propiedades::hoja_variables() {
             v.calc = inf::calculo::cuenta;
             d.variables.push_back(v);
         }));
+        v_tabla->setCurrentCell(v_tabla->rowCount() - 1, 0);
     });
     connect(v_quita, &QPushButton::clicked, this, [this] {
         const int f = v_tabla->currentRow();
@@ -362,21 +382,19 @@ QWidget* propiedades::hoja_variables() {
     return w;
 }
 
-void propiedades::al_variable(int fila) {
+void propiedades::al_variable() {
+    const int fila = v_tabla->currentRow();
     if (cargando_ || fila < 0 || fila >= static_cast<int>(m_.d().variables.size())) return;
-    auto texto = [&](int c) { return v_tabla->item(fila, c) ? v_tabla->item(fila, c)->text().trimmed() : QString(); };
-    auto indice = [&](int c) {
-        auto* l = qobject_cast<QComboBox*>(v_tabla->cellWidget(fila, c));
-        return l ? l->currentIndex() : 0;
-    };
     inf::variable v = m_.d().variables[static_cast<size_t>(fila)];
-    v.nombre = texto(0);
-    v.calc = static_cast<inf::calculo>(indice(1));
-    v.expresion = texto(2);
-    v.reinicia = static_cast<inf::reinicio>(indice(3));
-    v.grupo = texto(4);
-    if (const QString f = falla_expresion(v.expresion); !f.isEmpty())
-        emit fallo(core::hacer_fallo(core::clase_fallo::expresion, QStringLiteral("Variable %1: %2").arg(v.nombre, f)));
+    v.nombre = v_nombre->text().trimmed();
+    v.calc = static_cast<inf::calculo>(v_calculo->currentIndex());
+    v.expresion = v_expresion->text();
+    v.reinicia = static_cast<inf::reinicio>(v_reinicio->currentIndex());
+    v.grupo = v.reinicia == inf::reinicio::grupo ? v_grupo->currentText() : QString();
+    const inf::variable& antes = m_.d().variables[static_cast<size_t>(fila)];
+    if (v.nombre == antes.nombre && v.calc == antes.calc && v.expresion == antes.expresion &&
+        v.reinicia == antes.reinicia && v.grupo == antes.grupo)
+        return;
     avisa(m_.cambia(QStringLiteral("Variable"), [&](inf::diseno& d) { d.variables[static_cast<size_t>(fila)] = v; }));
 }
 
@@ -444,35 +462,31 @@ void propiedades::carga() {
     p_inferior->setValue(d.pagina.inferior);
     p_puntos->setValue(d.puntos);
 
+    const int actual = v_tabla->currentRow();
     v_tabla->setRowCount(static_cast<int>(d.variables.size()));
     for (int i = 0; i < static_cast<int>(d.variables.size()); ++i) {
         const auto& v = d.variables[static_cast<size_t>(i)];
-        auto celda = [&](int c, const QString& t) {
+        const QString textos[] = {v.nombre, calculos[static_cast<int>(v.calc)], reinicios[static_cast<int>(v.reinicia)]};
+        for (int c = 0; c < 3; ++c) {
             if (!v_tabla->item(i, c)) v_tabla->setItem(i, c, new QTableWidgetItem);
-            v_tabla->item(i, c)->setText(t);
-        };
-        celda(0, v.nombre);
-        celda(2, v.expresion);
-        celda(4, v.grupo);
-        auto opcion = [&](int c, const QStringList& l, int actual) {
-            auto* box = qobject_cast<QComboBox*>(v_tabla->cellWidget(i, c));
-            if (!box) {
-                box = new QComboBox;
-                box->addItems(l);
-                box->setAccessibleName(v_tabla->horizontalHeaderItem(c)->text());
-                v_tabla->setCellWidget(i, c, box);
-                connect(box, &QComboBox::currentIndexChanged, this, [this, box] {
-                    for (int f = 0; f < v_tabla->rowCount(); ++f)
-                        for (int k : {1, 3})
-                            if (v_tabla->cellWidget(f, k) == box) al_variable(f);
-                });
-            }
-            const QSignalBlocker b(box);
-            box->setCurrentIndex(actual);
-        };
-        opcion(1, calculos, static_cast<int>(v.calc));
-        opcion(3, reinicios, static_cast<int>(v.reinicia));
+            v_tabla->item(i, c)->setText(textos[c]);
+        }
     }
+    const int fila = std::min(actual < 0 ? 0 : actual, static_cast<int>(d.variables.size()) - 1);
+    if (fila >= 0 && v_tabla->currentRow() != fila) v_tabla->setCurrentCell(fila, 0);
+    const inf::variable nada;
+    const inf::variable& v = fila >= 0 ? d.variables[static_cast<size_t>(fila)] : nada;
+    for (QWidget* w : std::initializer_list<QWidget*>{v_nombre, v_calculo, v_expresion, v_reinicio, v_quita})
+        w->setEnabled(fila >= 0);
+    pon_texto(v_nombre, v.nombre);
+    pon_texto(v_expresion, v.expresion);
+    v_falla->setText(falla_expresion(v.expresion));
+    v_calculo->setCurrentIndex(static_cast<int>(v.calc));
+    v_reinicio->setCurrentIndex(static_cast<int>(v.reinicia));
+    v_grupo->clear();
+    for (const auto& g : d.grupos) v_grupo->addItem(g.nombre);
+    v_grupo->setCurrentText(v.grupo);
+    v_grupo->setEnabled(fila >= 0 && v.reinicia == inf::reinicio::grupo);
     cargando_ = false;
 }
 

@@ -46,7 +46,10 @@ public:
     QComboBox *p_papel, *p_orientacion;
     QDoubleSpinBox *p_izquierdo, *p_derecho, *p_superior, *p_inferior, *p_puntos;
 
-    QTableWidget* v_tabla;
+    QTableWidget* v_tabla;  // one row a variable; the boxes below edit the current one
+    QLineEdit *v_nombre, *v_expresion;
+    QLabel* v_falla;
+    QComboBox *v_calculo, *v_reinicio, *v_grupo;
     QPushButton *v_agrega, *v_quita;
 
 signals:
@@ -57,7 +60,7 @@ private:
     void avisa(const core::hecho& h);
     void al_elemento(const QString& texto, const std::function<void(inf::elemento&)>& f);
     void al_banda(const QString& texto, const std::function<void(inf::banda&, inf::grupo*)>& f);
-    void al_variable(int fila);
+    void al_variable();
     QWidget* hoja_elemento();
     QWidget* hoja_banda();
     QWidget* hoja_pagina();

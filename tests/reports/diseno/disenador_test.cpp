@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -90,8 +93,19 @@ TEST_F(ventana_diseno, nombre_nuevo_abre_un_formato_vacio_con_su_entorno_de_dato
     EXPECT_FALSE(d.pagina.horizontal);
     EXPECT_TRUE(d.detalle.hay && d.titulo.hay && d.resumen.hay);
     EXPECT_TRUE(d.detalle.elementos.empty());
-    revisa(*v, {.sin_tab = {QStringLiteral("lienzo")}});
+    revisa(*v);
     v->grab().save(QStringLiteral("/tmp/diseno_reporte_nuevo.png"));
+    // Each page of the properties, with a group band chosen and a variable.
+    v->props->g_agrega->click();
+    ASSERT_EQ(v->modelo().d().grupos.size(), 1u);
+    v->props->v_agrega->click();
+    ASSERT_EQ(v->modelo().d().variables.size(), 1u);
+    for (int i = 1; i < v->props->count(); ++i) {
+        v->props->setCurrentIndex(i);
+        revisa(*v, {}, QStringLiteral("-%1").arg(i));
+    }
+    v->modelo().pila().undo();
+    v->modelo().pila().undo();
 
     ASSERT_TRUE(v->guardar());
     QFile f(ruta("rep_nuevo"));
@@ -140,6 +154,104 @@ TEST_F(ventana_diseno, un_campo_arrastrado_al_detalle_sale_en_la_vista_previa) {
     const QStringList textos = textos_doc(previas.docs[0]);
     EXPECT_TRUE(textos.contains(QStringLiteral("CAJA CHICA"))) << textos.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(textos.contains(QStringLiteral("PROVEEDORES")));
+}
+
+TEST_F(ventana_diseno, el_raton_estira_bandas_y_lleva_elementos_de_una_banda_a_otra) {
+    auto v = abre("rep_raton");
+    ASSERT_TRUE(v->abierto());
+    const ref_banda detalle{clase_banda::detalle};
+    const QRectF cuerpo = v->pagina->cuerpo_de(detalle);
+    const QPoint pie(static_cast<int>(cuerpo.center().x()), static_cast<int>(cuerpo.bottom()));
+    QTest::mousePress(v->pagina, Qt::LeftButton, {}, pie);
+    QTest::mouseMove(v->pagina, pie + QPoint(0, static_cast<int>(4 * lienzo::px_mm)));
+    QTest::mouseRelease(v->pagina, Qt::LeftButton, {}, pie + QPoint(0, static_cast<int>(4 * lienzo::px_mm)));
+    EXPECT_DOUBLE_EQ(v->modelo().d().detalle.alto, 10);
+    auto accion = [&](const char* nombre) {
+        auto* a = v->findChild<QAction*>(QLatin1String(nombre));
+        EXPECT_TRUE(a && a->isEnabled()) << nombre;
+        if (a) a->trigger();
+    };
+    accion("a_deshacer");
+    EXPECT_DOUBLE_EQ(v->modelo().d().detalle.alto, 6);
+    accion("a_rehacer");
+    EXPECT_DOUBLE_EQ(v->modelo().d().detalle.alto, 10);
+
+    // A label entered into the detail, then dragged down into the page footer.
+    v->elementos->setCurrentRow(0);
+    v->elementos->setFocus();
+    QTest::keyClick(v->elementos, Qt::Key_Return);
+    ASSERT_EQ(v->modelo().d().detalle.elementos.size(), 1u);
+    const QPoint desde = v->pagina->rect_de({detalle, 0}).center().toPoint();
+    const QPoint hasta(desde.x(), static_cast<int>(v->pagina->cuerpo_de({clase_banda::pie_pagina}).top() + 3 * lienzo::px_mm));
+    QTest::mousePress(v->pagina, Qt::LeftButton, {}, desde);
+    QTest::mouseMove(v->pagina, hasta);
+    QTest::mouseRelease(v->pagina, Qt::LeftButton, {}, hasta);
+    EXPECT_TRUE(v->modelo().d().detalle.elementos.empty());
+    ASSERT_EQ(v->modelo().d().pie_pagina.elementos.size(), 1u);
+    EXPECT_EQ(v->modelo().d().pie_pagina.elementos[0].texto, QStringLiteral("Etiqueta"));
+    accion("a_borrar");
+    EXPECT_TRUE(v->modelo().d().pie_pagina.elementos.empty());
+}
+
+TEST_F(ventana_diseno, las_imagenes_se_eligen_dentro_de_la_instalacion) {
+    auto v = abre("rep_imagen");
+    ASSERT_TRUE(v->abierto());
+    v->pagina->elige_imagen = [] { return std::optional<QString>(QStringLiteral("reportes/rep_muestra.json")); };
+    v->elementos->setCurrentRow(4);  // a picture
+    v->elementos->setFocus();
+    QTest::keyClick(v->elementos, Qt::Key_Return);
+    ASSERT_EQ(v->modelo().d().detalle.elementos.size(), 1u);
+    EXPECT_EQ(v->modelo().d().detalle.elementos[0].archivo, QStringLiteral("reportes/rep_muestra.json"));
+    // Cancelled: no picture.
+    v->pagina->elige_imagen = [] { return std::optional<QString>(); };
+    QTest::keyClick(v->elementos, Qt::Key_Return);
+    EXPECT_EQ(v->modelo().d().detalle.elementos.size(), 1u);
+
+    // A path that leaves the installation is refused and the old one kept.
+    v->modelo().selecciona({{{clase_banda::detalle}, 0}});
+    QLineEdit* archivo = v->props->e_archivo;
+    ASSERT_TRUE(archivo->isEnabled());
+    b.guion.limpiar();
+    archivo->setFocus();
+    archivo->selectAll();
+    QTest::keyClicks(archivo, QStringLiteral("../../../etc/passwd"));
+    QTest::keyClick(archivo, Qt::Key_Return);
+    EXPECT_TRUE(b.guion.vio(QStringLiteral("dentro de la carpeta del sistema")));
+    EXPECT_EQ(v->modelo().d().detalle.elementos[0].archivo, QStringLiteral("reportes/rep_muestra.json"));
+    EXPECT_EQ(archivo->text(), QStringLiteral("reportes/rep_muestra.json"));
+}
+
+TEST_F(ventana_diseno, variables_de_suma_por_grupo) {
+    auto v = abre("rep_variables");
+    ASSERT_TRUE(v->abierto());
+    propiedades& p = *v->props;
+    p.g_agrega->click();
+    p.setCurrentIndex(3);
+    p.v_agrega->click();
+    ASSERT_EQ(v->modelo().d().variables.size(), 1u);
+    // A sum without its expression is refused, and the box shows what stayed.
+    b.guion.limpiar();
+    p.v_calculo->setCurrentIndex(0);
+    EXPECT_TRUE(b.guion.vio(QStringLiteral("la variable necesita")));
+    EXPECT_EQ(v->modelo().d().variables[0].calc, inf::calculo::cuenta);
+    EXPECT_EQ(p.v_calculo->currentIndex(), 1);
+    p.v_expresion->setFocus();
+    QTest::keyClicks(p.v_expresion, QStringLiteral("saldo"));
+    QTest::keyClick(p.v_expresion, Qt::Key_Return);
+    p.v_calculo->setCurrentIndex(0);
+    p.v_reinicio->setCurrentIndex(2);
+    const auto& var = v->modelo().d().variables[0];
+    EXPECT_EQ(var.calc, inf::calculo::suma);
+    EXPECT_EQ(var.expresion, QStringLiteral("saldo"));
+    EXPECT_EQ(var.reinicia, inf::reinicio::grupo);
+    EXPECT_EQ(var.grupo, QStringLiteral("grupo1"));
+    EXPECT_EQ(p.v_tabla->item(0, 1)->text(), QStringLiteral("Suma"));
+    // Its group cannot go while the variable resets with it.
+    v->props->pon_banda(ref_banda{clase_banda::encabezado_grupo, 0});
+    b.guion.limpiar();
+    p.g_quita->click();
+    EXPECT_TRUE(b.guion.vio(QStringLiteral("no existe el grupo")));
+    EXPECT_EQ(v->modelo().d().grupos.size(), 1u);
 }
 
 TEST_F(ventana_diseno, la_vista_previa_sin_filas_usa_filas_en_blanco_de_las_columnas_declaradas) {
@@ -226,18 +338,33 @@ TEST_F(ventana_diseno, guardar_en_carpeta_de_solo_lectura_deja_el_formato_y_dice
     const QByteArray viejo = f.readAll();
     f.close();
     ASSERT_TRUE(v->modelo().alto_banda({clase_banda::resumen}, 30).ok());
-    const QString carpeta = b.e->datos.carpeta_reportes();
+    QString carpeta = b.e->datos.carpeta_reportes();
+    carpeta.chop(1);
     const auto permisos = QFile::permissions(carpeta);
     QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     b.guion.limpiar();
-    const bool guardo = v->guardar();
+    bool guardo = v->guardar();
     QFile::setPermissions(carpeta, permisos);
-    if (guardo) GTEST_SKIP() << "this user writes into read-only folders";
+    QString donde = ruta("rep_muestra");
+    if (guardo) {
+        // A user who writes anywhere (root): the folder is taken away instead.
+        ASSERT_TRUE(QFile::remove(donde));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(viejo);
+        f.close();
+        ASSERT_TRUE(v->modelo().alto_banda({clase_banda::resumen}, 32).ok());
+        ASSERT_TRUE(QDir().rename(carpeta, carpeta + QStringLiteral("_aparte")));
+        guardo = v->guardar();
+        ASSERT_TRUE(QDir().rename(carpeta + QStringLiteral("_aparte"), carpeta));
+    }
+    EXPECT_FALSE(guardo);
     EXPECT_TRUE(b.guion.vio(QStringLiteral("la carpeta de los reportes no permite escribir")));
     EXPECT_TRUE(b.guion.vio(QStringLiteral("sigue intacto")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), viejo);
     EXPECT_TRUE(v->modelo().modificado());
+    EXPECT_EQ(QDir(carpeta).entryList({QStringLiteral("rep_muestra*")}, QDir::Files),
+              QStringList{QStringLiteral("rep_muestra.json")});
 }
 
 TEST_F(ventana_diseno, un_formato_ilegible_no_se_abre_ni_se_toca) {

@@ -2,6 +2,8 @@
 // what is saved reads back as the same layout.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -180,6 +182,56 @@ TEST(modelo_diseno, cortar_pegar_y_borrar_varios_a_la_vez) {
     m.pila().undo();
     EXPECT_EQ(m.d().detalle.elementos.size(), 3u);
     EXPECT_EQ(m.seleccion().size(), 2u);
+
+    // Carried into another band, keeping their places to each other.
+    const ref_banda pie{clase_banda::pie_pagina};
+    m.selecciona({{detalle, 2}, {detalle, 1}});
+    ASSERT_TRUE(m.pasa(pie, 2, 4).ok());
+    ASSERT_EQ(m.d().detalle.elementos.size(), 1u);
+    ASSERT_EQ(m.d().pie_pagina.elementos.size(), 2u);
+    EXPECT_EQ(m.d().pie_pagina.elementos[0].expresion, QStringLiteral("c"));
+    EXPECT_DOUBLE_EQ(m.d().pie_pagina.elementos[0].y, 4);
+    EXPECT_DOUBLE_EQ(m.d().pie_pagina.elementos[1].y, 4);  // a was 1, as c was
+    EXPECT_DOUBLE_EQ(m.d().pie_pagina.elementos[0].x, 82);
+    EXPECT_DOUBLE_EQ(m.d().pie_pagina.elementos[1].x, 2);
+    EXPECT_EQ(m.seleccion(), (std::vector<ref_elemento>{{pie, 0}, {pie, 1}}));
+    m.pila().undo();
+    EXPECT_EQ(m.d().detalle.elementos.size(), 3u);
+    EXPECT_TRUE(m.d().pie_pagina.elementos.empty());
+}
+
+}  // namespace
+}  // namespace prueba
+
+namespace prueba {
+namespace {
+
+TEST(modelo_diseno, las_imagenes_quedan_dentro_de_la_instalacion) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("dibujos"));
+    QFile f(dir.filePath(QStringLiteral("dibujos/logo.png")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    struct caso {
+        const char* nombre;
+        QString ruta;
+        const char* relativa;  // nullptr: refused
+    };
+    const caso casos[] = {
+        {"relativa", QStringLiteral("dibujos/logo.png"), "dibujos/logo.png"},
+        {"absoluta dentro", dir.filePath(QStringLiteral("dibujos/logo.png")), "dibujos/logo.png"},
+        {"sale de la carpeta", QStringLiteral("../../etc/passwd"), nullptr},
+        {"absoluta fuera", QStringLiteral("/etc/passwd"), nullptr},
+        {"no existe", QStringLiteral("dibujos/otro.png"), nullptr},
+        {"vacía", QString(), nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto r = reports::diseno::imagen_en(dir.path() + QLatin1Char('/'), c.ruta);
+        ASSERT_EQ(r.ok(), c.relativa != nullptr);
+        if (r) EXPECT_EQ(r.valor(), QLatin1String(c.relativa));
+        else EXPECT_EQ(r.error().mensaje, QStringLiteral("La imagen debe estar dentro de la carpeta del sistema"));
+    }
 }
 
 }  // namespace
