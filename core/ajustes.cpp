@@ -81,8 +81,7 @@ bool var_sistema(entorno& e) {
     // The Yes answer makes this an ordinary machine and tries again, once.
     for (int intento = 0; intento < 2; ++intento) {
         leer_estacion(e);
-        // The server's installation is there when its system database is.
-        if (QFileInfo::exists(d.carpeta_sistema() + QStringLiteral("tablas.db"))) break;
+        if (d.contiene_sistema(g.c_carpeta)) break;
         const respuesta r = e.srv.pregunta(
             g.c_aviso1,
             QStringLiteral("Ha ocurrido un error con la Conexión al Sistema\nVerifique su Instalación por favor..\n"

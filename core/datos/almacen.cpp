@@ -62,11 +62,17 @@ hecho almacen::conectar() {
 
 QString almacen::carpeta_programa() const { return con_barra(normaliza_ruta(g_.zubica)); }
 
-QString almacen::carpeta_instalacion() const {
-    const QString c = normaliza_ruta(g_.c_carpeta);
+QString almacen::carpeta_instalacion() const { return instalacion_en(g_.c_carpeta); }
+
+QString almacen::instalacion_en(const QString& carpeta) const {
+    const QString c = normaliza_ruta(carpeta.trimmed());
     if (c.isEmpty()) return carpeta_programa();
     if (QDir::isAbsolutePath(c)) return con_barra(c);
     return con_barra(carpeta_programa() + c);
+}
+
+bool almacen::contiene_sistema(const QString& carpeta) const {
+    return QFileInfo::exists(instalacion_en(carpeta) + QStringLiteral("sistema/tablas.db"));
 }
 
 QString almacen::carpeta_sistema() const { return carpeta_instalacion() + QStringLiteral("sistema/"); }

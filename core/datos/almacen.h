@@ -76,6 +76,11 @@ public:
     QString carpeta_origen() const;
     QString carpeta_empresa() const;
     QString carpeta_reportes() const;
+    // The installation folder a station's server folder names (empty: this
+    // machine's own), and whether an installation is there: the station's
+    // connection test, since the program file does not live in that folder.
+    QString instalacion_en(const QString& carpeta) const;
+    bool contiene_sistema(const QString& carpeta) const;
 
     // The location rule. solo_x: Abrir2's rule, where only X names leave the
     // company folder.

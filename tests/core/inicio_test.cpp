@@ -213,6 +213,31 @@ TEST_F(estacion, usa_las_tablas_del_servidor) {
     EXPECT_TRUE(srv.vistos().empty()) << srv.textos().join(QStringLiteral(" | ")).toStdString();
 }
 
+// The server folder a station names holds an installation when its system
+// database is there; the empty folder is this machine's own installation.
+TEST_F(estacion, carpeta_con_sistema) {
+    core::servicios_guion srv;
+    auto e = local.arrancar(srv);
+    QString invertida = servidor.carpeta();
+    invertida.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    struct caso {
+        const char* nombre;
+        QString carpeta;
+        bool vale;
+    };
+    const caso casos[] = {
+        {"servidor", servidor.carpeta(), true},
+        {"con barras invertidas y blancos", QStringLiteral("  ") + invertida + QStringLiteral("  "), true},
+        {"vacia: la propia", QString(), true},
+        {"sin sistema", servidor.carpeta() + QStringLiteral("datos/"), false},
+        {"inexistente", QStringLiteral("/no/existe/servidor/"), false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(e->datos.contiene_sistema(c.carpeta), c.vale);
+    }
+}
+
 TEST_F(estacion, servidor_inalcanzable) {
     struct caso {
         const char* nombre;
