@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "admin/opciones_gerencia_modelo.h"
+#include "admin/para_fiscal.h"
 #include "admin/tabla_iva.h"
 #include "admin/tabla_moneda.h"
 #include "core/catalogo.h"
@@ -126,7 +127,7 @@ void opciones_gerencia::abre(int numero) {
     switch (numero) {
     case 1:
         if (!ctx_.srv.aviso_sistema(aviso_parametros())) return;
-        pendiente(QStringLiteral("Parámetros Impresora y Sistema"));
+        abre_para_fiscal(ctx_, this);
         return;
     case 2: shell::abre_usuarios(ctx_, this); return;
     case 3: abre_tabla_iva(ctx_, this); return;

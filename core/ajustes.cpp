@@ -239,6 +239,26 @@ void leer_impresora(entorno& e) {
     }
 }
 
+bool recargar_impresora(entorno& e) {
+    globales& g = e.g;
+    almacen& d = e.datos;
+    if (!d.abrir(QStringLiteral("ximpresora"))) return false;
+    auto f = primera_fila(e, QStringLiteral("ximpresora"));
+    if (!f) return false;
+    g.c_tipo = txt(*f, "tipo");
+    g.c_puerto = txt(*f, "puerto").trimmed();
+    g.c_pie1 = txt(*f, "pie1").trimmed();
+    g.c_pie2 = txt(*f, "pie2").trimmed();
+    g.c_pie3 = txt(*f, "pie3").trimmed();
+    g.c_maquina = txt(*f, "maquina").trimmed();
+    const QString modelo = txt(*f, "modelo").trimmed();
+    const bool bits32 = log(*f, "bits32");
+    const bool cambio = modelo != g.c_modelo || bits32 != g.c_bits32;
+    g.c_modelo = modelo;
+    g.c_bits32 = bits32;
+    return cambio;
+}
+
 void periodo_defecto(entorno& e) {
     globales& g = e.g;
     almacen& d = e.datos;

@@ -13,6 +13,10 @@ bool var_sistema(entorno& e);
 bool datos_empresa(entorno& e, int n = 1);
 // Fiscal printer and tax parameters.
 void leer_impresora(entorno& e);
+// After the parameters window: the fiscal printer settings that take effect
+// at once, then the make and the 32-bit flag. True when either of these two
+// changed, which only a restart puts into effect.
+bool recargar_impresora(entorno& e);
 // The company has a period; the first one is selected.
 void periodo_defecto(entorno& e);
 // The scratch table `fiscal`, made anew.

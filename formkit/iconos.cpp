@@ -47,6 +47,7 @@ constexpr dibujo tabla[] = {
     {"anular",            "edit-undo",             "\u21B6", false},
     {"renumerar",         "format-list-ordered",   "#",      false},
     {"importar",          "document-import",       "\u21E9", false},
+    {"carpeta",           "document-open-folder",  "\u2026", false},
     {"movimiento",        "view-financial-list",   "\u2630", false},
     // Marks of the journal's entry list.
     {"compra",            "document-import",       "C",      false},

@@ -243,6 +243,18 @@ hecho almacen::instalar(const ubicacion& u) {
     return p.valor().construir(db_, u.esquema, u.tabla);
 }
 
+hecho almacen::reponer_fila(const QString& nombre) {
+    const alias_abierto* a = alias(nombre);
+    if (!a) return hacer_fallo(clase_fallo::no_encontrado, QStringLiteral("La tabla no está abierta"), nombre);
+    auto n = db_.escalar(QStringLiteral("SELECT count(*) FROM %1.%2").arg(ident(a->esquema), ident(a->tabla)));
+    if (!n) return n.error();
+    if (n.valor().numero() > 0) return {};
+    auto p = leer_plantilla(carpeta_origen() + a->tabla + QStringLiteral(".sql"), a->tabla);
+    if (!p) return p.error();
+    qCWarning(lc_datos).noquote() << "fila repuesta" << a->esquema << a->tabla;
+    return p.valor().poner_filas(db_, a->esquema, a->tabla);
+}
+
 void almacen::falla_apertura(const QString& ruta, const fallo& f, bool solo_primera) {
     qCWarning(lc_datos).noquote() << "abrir" << ruta << f.mensaje << f.lugar << f.detalle;
     srv_.aviso(g_.c_aviso1, QStringLiteral("Error abriendo el archivo: \n") + ruta, icono::informacion);

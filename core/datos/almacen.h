@@ -117,6 +117,9 @@ public:
     bool existe_tabla(const QString& esquema, const QString& tabla);
     // Builds a missing table from its template.
     hecho instalar(const ubicacion& u);
+    // A one-row table open under alias that has lost its row gets the
+    // template's row back, so what is bound to it is written somewhere.
+    hecho reponer_fila(const QString& alias);
     // Makes sure the database of a place is attached (company folder created).
     hecho adjuntar(lugar_tabla l);
     // Drops every attachment: after a change of company or station.

@@ -190,11 +190,17 @@ hecho plantilla::construir(conexion& db, const QString& esquema, const QString& 
                                      ident(i.nombre), ident(nombre), i.resto);
         if (auto h = db.ejecuta_una(sql); !h) return h;
     }
-    if (con_filas) {
-        for (const QString& f : filas)
-            if (auto h = db.ejecuta_una(QStringLiteral("INSERT INTO ") + destino + QLatin1Char(' ') + f); !h)
-                return h;
-    }
+    if (con_filas)
+        if (auto h = poner_filas(db, esquema, nombre); !h) return h;
+    return t.confirma();
+}
+
+hecho plantilla::poner_filas(conexion& db, const QString& esquema, const QString& nombre) const {
+    const QString destino = ident(esquema) + QLatin1Char('.') + ident(nombre);
+    transaccion t(db);
+    if (!t.valida()) return *t.falla();
+    for (const QString& f : filas)
+        if (auto h = db.ejecuta_una(QStringLiteral("INSERT INTO ") + destino + QLatin1Char(' ') + f); !h) return h;
     return t.confirma();
 }
 

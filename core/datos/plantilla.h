@@ -25,6 +25,8 @@ struct plantilla {
     // Builds the table under esquema.nombre with its indexes and rows.
     hecho construir(conexion& db, const QString& esquema, const QString& nombre,
                     bool con_filas = true) const;
+    // Puts the shipped rows into esquema.nombre, all or none.
+    hecho poner_filas(conexion& db, const QString& esquema, const QString& nombre) const;
 };
 
 // Reads and checks a template file; the failure names the file.

@@ -13,6 +13,7 @@
 #include "admin/tabla_moneda.h"
 #include "shell/inicio.h"
 #include "shell/negadas.h"
+#include "tests/admin/apoyo_admin.h"
 #include "tests/apoyo/espera.h"
 #include "tests/apoyo/revisa_ventana.h"
 #include "tests/shell/apoyo_shell.h"
@@ -20,6 +21,7 @@
 namespace {
 
 using prueba::banco;
+using prueba::principal;
 
 // Runs accion once the modal window named nombre is in front.
 void cuando(const QString& nombre, std::function<void(QWidget*)> accion, int intentos = 500) {
@@ -89,14 +91,20 @@ TEST(opciones_gerencia, parametros_negados_sin_aviso) {
     EXPECT_EQ(b.srv.textos, QStringList{QStringLiteral("No autorizado...")});
 }
 
-// Refused notice or confirmation: nothing opens.
+// The accepted notice opens the parameters; a refused confirmation opens nothing.
 TEST(opciones_gerencia, aviso_y_confirmacion) {
     banco b;
     admin::opciones_gerencia v(b.ctx);
     v.show();
-    QTest::mouseClick(v.botones[0], Qt::LeftButton);  // the script accepts the notice
-    EXPECT_EQ(b.srv.textos.size(), 2);
-    EXPECT_EQ(b.srv.textos.value(0), admin::aviso_parametros());
+    // The script accepts the notice: the parameters open after it.
+    bool abiertos = false;
+    prueba::cuando_abra(QStringLiteral("para_fiscal"), [&](QWidget* w) {
+        abiertos = true;
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    QTest::mouseClick(v.botones[0], Qt::LeftButton);
+    EXPECT_TRUE(abiertos);
+    EXPECT_EQ(b.srv.textos, QStringList{admin::aviso_parametros()});
     b.srv.textos.clear();
     b.srv.consentir = {false};
     QTest::mouseClick(v.botones[5], Qt::LeftButton);
@@ -122,16 +130,6 @@ TEST(opciones_gerencia, en_una_estacion) {
 }
 
 // The roads from the main window's "4. Opciones".
-struct principal {
-    explicit principal(banco& b) : v(b.ctx) {
-        b.e->g.c_usuario = QStringLiteral("ANA");
-        b.e->al_salir_total = [this] { salio = true; };
-        b.ctx.hubs.opciones_gerencia = [&b](QWidget* p) { admin::abre_opciones_gerencia(b.ctx, p); };
-        v.show();
-    }
-    shell::inicio v;
-    bool salio = false;
-};
 
 TEST(opciones_gerencia, caminos_desde_el_menu) {
     banco b;

@@ -112,6 +112,39 @@ TEST_F(almacen, tabla_sin_plantilla) {
     EXPECT_EQ(numero(QStringLiteral("SELECT count(*) FROM emp.sqlite_master WHERE name = 'libro'")), 1);
 }
 
+// A one-row settings table that lost its row gets the template's row back;
+// one that has its row keeps it as it is.
+TEST_F(almacen, fila_de_plantilla_repuesta) {
+    struct caso {
+        const char* tabla;
+        const char* campo;
+        const char* plantilla;  // the template's value of campo
+    };
+    const caso casos[] = {
+        {"xsistema", "moneda", "VES"},
+        {"ximpresora", "modelo", "2"},
+        {"zestacion", "nombre", ""},
+        {"contador", "com_ret", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tabla);
+        const QString t = QString::fromLatin1(c.tabla);
+        ASSERT_TRUE(e->datos.abrir(t));
+        const QString leer = QStringLiteral("SELECT %1 FROM %2").arg(QString::fromLatin1(c.campo), t);
+        ASSERT_TRUE(e->datos.db().ejecuta(QStringLiteral("UPDATE %1 SET %2 = '9'").arg(t, QString::fromLatin1(c.campo))));
+        ASSERT_TRUE(e->datos.reponer_fila(t));
+        EXPECT_EQ(numero(QStringLiteral("SELECT count(*) FROM ") + t), 1);
+        EXPECT_EQ(e->datos.db().escalar(leer).valor().texto(), QStringLiteral("9"));
+        ASSERT_TRUE(e->datos.db().ejecuta(QStringLiteral("DELETE FROM ") + t));
+        ASSERT_TRUE(e->datos.reponer_fila(t));
+        EXPECT_EQ(numero(QStringLiteral("SELECT count(*) FROM ") + t), 1);
+        const core::valor v = e->datos.db().escalar(leer).valor();
+        EXPECT_EQ(v.es_numero() ? QString::number(v.numero()) : v.texto(), QString::fromLatin1(c.plantilla));
+    }
+    EXPECT_FALSE(e->datos.reponer_fila(QStringLiteral("no_abierta")));
+    EXPECT_TRUE(srv.vistos().empty());
+}
+
 TEST_F(almacen, duplica_y_tablas_de_trabajo) {
     ASSERT_TRUE(e->datos.abrir(QStringLiteral("periodo")));
     ASSERT_TRUE(e->datos.db().ejecuta(QStringLiteral(
