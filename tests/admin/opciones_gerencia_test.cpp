@@ -122,11 +122,18 @@ TEST(opciones_gerencia, en_una_estacion) {
         SCOPED_TRACE(i + 1);
         EXPECT_EQ(v.botones[i]->isEnabled(), activas[i]);
     }
-    cuando(QStringLiteral("tabla_moneda"), [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    QStringList vistas;
+    for (const char* nombre : {"para_fiscal", "tabla_moneda"})
+        cuando(QString::fromLatin1(nombre), [&vistas](QWidget* w) {
+            vistas << w->objectName();
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+    QTest::mouseClick(v.botones[0], Qt::LeftButton);
     QTest::mouseClick(v.botones[3], Qt::LeftButton);
+    EXPECT_EQ(vistas, (QStringList{QStringLiteral("para_fiscal"), QStringLiteral("tabla_moneda")}));
     v.elige(5);
     EXPECT_FALSE(vio_guion(b, QStringLiteral("Desea organizar")));
-    EXPECT_TRUE(b.srv.textos.isEmpty());
+    EXPECT_EQ(b.srv.textos, QStringList{admin::aviso_parametros()});
 }
 
 // The roads from the main window's "4. Opciones".
