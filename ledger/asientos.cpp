@@ -117,17 +117,19 @@ QString sql_marcas_cierre() {
         "AND trim(coalesce(egresos, '')) <> ''))");
 }
 
-core::resultado<QString> revisa_numero_ordinario(core::entorno& e, const QString& numero, std::int64_t registro) {
-    if (!es_numero_cierre(numero)) return QString();
-    const QString reservado = QStringLiteral("Número reservado para el Asiento de Cierre, indique otro...");
-    if (registro == 0) return reservado;
+core::resultado<std::optional<rechazo>> revisa_numero_ordinario(core::entorno& e, const QString& numero,
+                                                                  std::int64_t registro) {
+    if (!es_numero_cierre(numero)) return std::optional<rechazo>();
+    const rechazo reservado{QStringLiteral("Número reservado para el Asiento de Cierre, indique otro...")};
+    if (registro == 0) return std::optional(reservado);
     if (auto h = abre_tablas(e, {"libro"}); !h) return h.error();
     auto st = consulta(e, QStringLiteral("SELECT 1 FROM libro WHERE recno = ?1 AND %1").arg(sql_marcas_cierre()),
                        {fila_id(registro)});
     if (!st) return st.error();
     const bool propio = st.valor().paso();
     if (const auto* f = st.valor().falla()) return *f;
-    return propio ? QString() : reservado;
+    if (propio) return std::optional<rechazo>();
+    return std::optional(reservado);
 }
 
 core::resultado<QString> proximo_numero(core::entorno& e, QDate fecha) {
@@ -190,7 +192,7 @@ core::resultado<std::int64_t> inserta_cabecera(core::entorno& e, const cabecera&
     if (!tx.valida()) return *tx.falla();
     auto otro = asiento_con_clave(e, n, c.fecha);
     if (!otro) return otro.error();
-    if (otro.valor() != 0) return hacer_fallo(core::clase_fallo::cancelado, ya_existe, QStringLiteral("libro"));
+    if (otro.valor() != 0) return negado(rechazo{ya_existe}, QStringLiteral("libro"));
     if (auto h =
             ejecuta_sql(e,
                         QStringLiteral("INSERT INTO libro (numero, fecha, nombre, actual, referencia, compras, ventas) "
@@ -215,7 +217,7 @@ core::hecho actualiza_cabecera(core::entorno& e, std::int64_t registro, const ca
     if (!antes) return antes.error();
     auto otro = asiento_con_clave(e, n, c.fecha, registro);
     if (!otro) return otro.error();
-    if (otro.valor() != 0) return hacer_fallo(core::clase_fallo::cancelado, ya_existe, QStringLiteral("libro"));
+    if (otro.valor() != 0) return negado(rechazo{ya_existe}, QStringLiteral("libro"));
     if (auto h = ejecuta_sql(
             e,
             QStringLiteral("UPDATE libror SET numero = ?1, fecha = ?2, actual = ?3, compra = ?4, venta = ?5 "

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/base/resultado.h"
+#include "ledger/rechazo.h"
 
 namespace core {
 struct entorno;
@@ -34,10 +35,10 @@ bool es_numero_cierre(const QString& numero);
 // writes, its result account with both character sets, or its confirmation.
 // A header without them is an ordinary entry whatever its number.
 QString sql_marcas_cierre();
-// An ordinary entry may not take the closing's form: the refusal, or empty.
+// An ordinary entry may not take the closing's form: the refusal, or none.
 // registro: the header being edited, 0 for a new entry or a copy; only the
 // closing's own header keeps its number.
-core::resultado<QString> revisa_numero_ordinario(core::entorno& e, const QString& numero, std::int64_t registro);
+core::resultado<std::optional<rechazo>> revisa_numero_ordinario(core::entorno& e, const QString& numero, std::int64_t registro);
 
 // The number a new entry of that date gets: "0000000001" on a date without
 // entries, else the successor of the highest number as text. Closing

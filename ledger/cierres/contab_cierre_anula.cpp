@@ -14,7 +14,7 @@ namespace ledger {
 namespace {
 
 core::fallo rehusa(const QString& texto) {
-    return core::hacer_fallo(core::clase_fallo::cancelado, texto, QStringLiteral("periodo"));
+    return negado(rechazo{texto}, QStringLiteral("periodo"));
 }
 
 }  // namespace

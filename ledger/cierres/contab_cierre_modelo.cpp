@@ -25,11 +25,10 @@ struct suma_codigo {
 
 // An ordinary entry holds the closing's key: the closing takes none of it.
 core::fallo ajeno(const QString& numero, QDate fecha) {
-    return core::hacer_fallo(core::clase_fallo::cancelado,
-                             QStringLiteral("El asiento %1 del %2 no es un Asiento de Cierre: cambie su número para "
-                                            "generar el cierre...")
-                                 .arg(numero, core::fecha_dma(fecha)),
-                             QStringLiteral("libro"));
+    return negado(rechazo{QStringLiteral("El asiento %1 del %2 no es un Asiento de Cierre: cambie su número para "
+                                         "generar el cierre...")
+                              .arg(numero, core::fecha_dma(fecha))},
+                  QStringLiteral("libro"));
 }
 
 }  // namespace
@@ -68,17 +67,17 @@ core::hecho contab_cierre_modelo::abrir() {
     return {};
 }
 
-core::resultado<QString> contab_cierre_modelo::revisa(const asiento_cierre& a) {
+core::resultado<std::optional<rechazo>> contab_cierre_modelo::revisa(const asiento_cierre& a) {
     for (const QString* t : {&a.referencia, &a.nombre, &a.ingresos, &a.egresos, &a.resultado})
-        if (t->trimmed().isEmpty()) return QStringLiteral("Error de Datos. ");
+        if (t->trimmed().isEmpty()) return std::optional(rechazo{QStringLiteral("Error de Datos. ")});
     // The net result must land on an account the balances and reports know.
     auto st = consulta(e_, QStringLiteral("SELECT 1 FROM cuenta WHERE codigo = ?1 LIMIT 1"), {a.resultado.trimmed()});
     if (!st) return st.error();
     const bool hay = st.valor().paso();
     if (const auto* f = st.valor().falla()) return *f;
     if (!hay || !core::es_detalle(a.resultado.trimmed()))
-        return QStringLiteral("La Cuenta Resultado debe ser una cuenta de detalle del plan de cuentas...");
-    return QString();
+        return std::optional(rechazo{QStringLiteral("La Cuenta Resultado debe ser una cuenta de detalle del plan de cuentas...")});
+    return std::optional<rechazo>();
 }
 
 core::hecho contab_cierre_modelo::grabar(const asiento_cierre& a) {
@@ -87,7 +86,7 @@ core::hecho contab_cierre_modelo::grabar(const asiento_cierre& a) {
         if (auto h = abrir(); !h) return h;
     auto r = revisa(a);
     if (!r) return r.error();
-    if (!r.valor().isEmpty()) return core::hacer_fallo(core::clase_fallo::cancelado, r.valor(), QStringLiteral("libro"));
+    if (r.valor()) return negado(*r.valor(), QStringLiteral("libro"));
     const QString nombre = limpio(a.nombre, 50);
     const QString referencia = limpio(a.referencia, 12);
     const QString ingresos = limpio(a.ingresos, 5);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/base/resultado.h"
+#include "ledger/rechazo.h"
 
 namespace core {
 struct entorno;
@@ -35,8 +36,8 @@ public:
     // As stored, or empty for a new entry.
     asiento_cierre datos;
 
-    // The refusal of the values, or empty.
-    core::resultado<QString> revisa(const asiento_cierre& a);
+    // The refusal of the values, or none.
+    core::resultado<std::optional<rechazo>> revisa(const asiento_cierre& a);
 
     // Writes header, lines and periods in one transaction.
     core::hecho grabar(const asiento_cierre& a);

@@ -149,7 +149,7 @@ bool contab_duplicar::revisa_fecha() {
 
 bool contab_duplicar::revisa_numero() {
     auto r = modelo_.revisa(numero->text(), core::desde_dma(fecha->text()));
-    const QString m = r ? r.valor() : r.error().mensaje;
+    const QString m = r ? texto_de(r.valor()) : r.error().mensaje;
     if (m.isEmpty()) return true;
     avisa(m);
     return false;

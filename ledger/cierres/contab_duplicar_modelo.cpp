@@ -49,17 +49,18 @@ core::hecho contab_duplicar_modelo::abrir() {
 
 core::resultado<QString> contab_duplicar_modelo::numero_para(QDate fecha) { return proximo_numero(e_, fecha); }
 
-core::resultado<QString> contab_duplicar_modelo::revisa(const QString& numero, QDate fecha) {
-    if (numero.trimmed().isEmpty()) return QStringLiteral("el número del Asiento no puede estar en blanco...");
+core::resultado<std::optional<rechazo>> contab_duplicar_modelo::revisa(const QString& numero, QDate fecha) {
+    if (numero.trimmed().isEmpty()) return std::optional(rechazo{QStringLiteral("el número del Asiento no puede estar en blanco...")});
     // A copy is an ordinary entry, even of a closing.
-    if (auto r = revisa_numero_ordinario(e_, numero, 0); !r || !r.valor().isEmpty()) return r;
-    if (!fecha.isValid()) return QStringLiteral("la Fecha no puede estar en blanco...");
+    if (auto r = revisa_numero_ordinario(e_, numero, 0); !r || r.valor()) return r;
+    if (!fecha.isValid()) return std::optional(rechazo{QStringLiteral("la Fecha no puede estar en blanco...")});
     // A copy outside the selected open period could land in a closed year.
-    if (!core::f_verifica_periodo(e_, fecha)) return QStringLiteral("La Fecha debe ser del periodo actual...");
+    if (!core::f_verifica_periodo(e_, fecha))
+        return std::optional(rechazo{QStringLiteral("La Fecha debe ser del periodo actual...")});
     auto otro = asiento_con_clave(e_, numero, fecha);
     if (!otro) return otro.error();
-    if (otro.valor() != 0) return QStringLiteral("Comprobante ya existe...");
-    return QString();
+    if (otro.valor() != 0) return std::optional(rechazo{QStringLiteral("Comprobante ya existe...")});
+    return std::optional<rechazo>();
 }
 
 core::hecho contab_duplicar_modelo::grabar(const QString& numero, QDate fecha, const QString& nombre,
@@ -73,7 +74,7 @@ core::hecho contab_duplicar_modelo::grabar(const QString& numero, QDate fecha, c
     if (!fuente) return fuente.error();
     auto r = revisa(n, fecha);
     if (!r) return r.error();
-    if (!r.valor().isEmpty()) return core::hacer_fallo(core::clase_fallo::cancelado, r.valor(), QStringLiteral("libro"));
+    if (r.valor()) return negado(*r.valor(), QStringLiteral("libro"));
     auto cl = columnas(e_, QStringLiteral("libro"));
     if (!cl) return cl.error();
     auto cr = columnas(e_, QStringLiteral("libror"));

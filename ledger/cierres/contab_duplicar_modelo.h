@@ -26,10 +26,10 @@ public:
     // The next number of a date: "0000000001" on a date without entries.
     core::resultado<QString> numero_para(QDate fecha);
 
-    // The refusal of a destination, or empty: blank number or date, the
+    // The refusal of a destination, or none: blank number or date, the
     // closing's number form, a date outside the selected open period, a key
     // already in use.
-    core::resultado<QString> revisa(const QString& numero, QDate fecha);
+    core::resultado<std::optional<rechazo>> revisa(const QString& numero, QDate fecha);
 
     // Checks again and copies under exactly the checked key, in one
     // transaction. The copy is never a closing entry.

@@ -80,8 +80,7 @@ QString contab_renumera_modelo::completa_numero(const QString& tecleado) {
 core::resultado<int> contab_renumera_modelo::renumerar(const QString& inicial) {
     QString x = completa_numero(inicial);
     if (x.isEmpty())
-        return core::hacer_fallo(core::clase_fallo::cancelado,
-                                 QStringLiteral("el número del Asiento no puede estar en blanco..."));
+        return negado(rechazo{QStringLiteral("el número del Asiento no puede estar en blanco...")});
     if (!desde_.isValid()) {
         auto p = propuesta();
         if (!p) return p.error();

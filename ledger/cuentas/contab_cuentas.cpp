@@ -240,7 +240,7 @@ void contab_cuentas::al_borrar() {
     if (!d.isEmpty() || !h.isEmpty()) return;
     const int i = lista->currentIndex().row();
     if (auto m = modelo_.revisa_borrar(i)) {
-        avisa(*m);
+        avisa(m->texto);
         return;
     }
     const std::int64_t reg = actual();
@@ -252,7 +252,7 @@ void contab_cuentas::al_borrar() {
 
 void contab_cuentas::al_importar() {
     if (auto m = modelo_.revisa_importar()) {
-        avisa(*m);
+        avisa(m->texto);
         return;
     }
     hija([&] {
@@ -264,7 +264,7 @@ void contab_cuentas::al_importar() {
 
 void contab_cuentas::al_duplicar() {
     if (auto m = modelo_.revisa_duplicar()) {
-        avisa(*m);
+        avisa(m->texto);
         return;
     }
     hija([&] {

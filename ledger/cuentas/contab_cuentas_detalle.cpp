@@ -115,8 +115,8 @@ void contab_cuentas_detalle::muestra_cuenta() {
 void contab_cuentas_detalle::editar_asiento() {
     const int i = lista->currentIndex().row();
     if (auto m = modelo_.revisa_editar(i)) {
-        const double segundos = *m == QStringLiteral("La Fecha debe ser del periodo actual...") ? 1 : 0;
-        hija([&] { mensaje = ctx_.srv.mensaje(*m, segundos); });
+        const double segundos = m->texto == QStringLiteral("La Fecha debe ser del periodo actual...") ? 1 : 0;
+        hija([&] { mensaje = ctx_.srv.mensaje(m->texto, segundos); });
         return;
     }
     const linea_mov l = modelo_.lineas()[static_cast<size_t>(i)];

@@ -56,12 +56,12 @@ QString contab_cuentas_detalle_modelo::nombre_cuenta(const QString& codigo) {
     return st.valor().paso() ? core::recorta_derecha(st.valor().texto(0)) : QString();
 }
 
-std::optional<QString> contab_cuentas_detalle_modelo::revisa_editar(int i) const {
-    if (core::f_negada(e_, QStringLiteral("contab_asiento"))) return QStringLiteral("No autorizado...");
+std::optional<rechazo> contab_cuentas_detalle_modelo::revisa_editar(int i) const {
+    if (core::f_negada(e_, QStringLiteral("contab_asiento"))) return rechazo{QStringLiteral("No autorizado...")};
     if (i < 0 || i >= static_cast<int>(lineas_.size()) || lineas_[static_cast<size_t>(i)].registro == 0)
-        return QStringLiteral("Seleccione un registro para Editar el Asiento Contable...");
+        return rechazo{QStringLiteral("Seleccione un registro para Editar el Asiento Contable...")};
     if (!core::f_verifica_periodo(e_, lineas_[static_cast<size_t>(i)].fecha))
-        return QStringLiteral("La Fecha debe ser del periodo actual...");
+        return rechazo{QStringLiteral("La Fecha debe ser del periodo actual...")};
     return std::nullopt;
 }
 

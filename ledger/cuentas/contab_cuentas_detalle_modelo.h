@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/base/resultado.h"
+#include "ledger/rechazo.h"
 
 namespace core {
 struct entorno;
@@ -37,7 +38,7 @@ public:
     // The chart name of a code, empty when the code is not in the chart.
     QString nombre_cuenta(const QString& codigo);
     // Why line i cannot be opened in the entry editor, or none.
-    std::optional<QString> revisa_editar(int i) const;
+    std::optional<rechazo> revisa_editar(int i) const;
 
     const QString& elcodigo1() const { return c1_; }
     const QString& elcodigo2() const { return c2_; }

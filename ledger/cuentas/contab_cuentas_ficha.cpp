@@ -193,7 +193,7 @@ void contab_cuentas_ficha::al_editar_nombre() {
 
 bool contab_cuentas_ficha::revisa_codigo() {
     if (auto m = modelo_.revisa_codigo(codigo->text())) {
-        avisa(*m);
+        avisa(m->texto);
         return false;
     }
     muestra_listas();

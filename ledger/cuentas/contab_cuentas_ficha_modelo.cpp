@@ -13,8 +13,6 @@ using core::hacer_fallo;
 
 namespace {
 
-core::fallo negado(const QString& texto) { return hacer_fallo(core::clase_fallo::cancelado, texto); }
-
 QString limpio(const QString& codigo) { return core::corta(codigo.trimmed(), 20); }
 
 }  // namespace
@@ -61,15 +59,15 @@ QString contab_cuentas_ficha_modelo::codigo_propuesto() {
     return alto.trimmed().isEmpty() ? QStringLiteral("1.") : alto;
 }
 
-std::optional<QString> contab_cuentas_ficha_modelo::revisa_codigo(const QString& c) {
+std::optional<rechazo> contab_cuentas_ficha_modelo::revisa_codigo(const QString& c) {
     const QString cod = limpio(c);
-    if (cod.isEmpty()) return QStringLiteral("el Código no puede estar en blanco...");
+    if (cod.isEmpty()) return rechazo{QStringLiteral("el Código no puede estar en blanco...")};
     auto st = e_.datos.db().prepara(
         QStringLiteral("SELECT 1 FROM %1 WHERE codigo = ?1 AND recno <> ?2 LIMIT 1").arg(tabla_plan(plan_)));
-    if (!st) return st.error().mensaje;
+    if (!st) return rechazo{st.error().mensaje};
     st.valor().liga(1, cod).liga(2, registro_);
-    if (st.valor().paso()) return QStringLiteral("Código de Cuenta ya registrado...");
-    if (const auto* f = st.valor().falla()) return f->mensaje;
+    if (st.valor().paso()) return rechazo{QStringLiteral("Código de Cuenta ya registrado...")};
+    if (const auto* f = st.valor().falla()) return rechazo{f->mensaje};
     return std::nullopt;
 }
 
@@ -108,7 +106,7 @@ core::resultado<int> contab_cuentas_ficha_modelo::grabar() {
     if (con_rangos)
         for (const rango_presu& r : rangos)
             if (!r.desde.isValid() || !r.hasta.isValid() || r.desde > r.hasta)
-                return negado(QStringLiteral("Verifique las fechas de los periodos presupuestados..."));
+                return negado(rechazo{QStringLiteral("Verifique las fechas de los periodos presupuestados...")});
     const QString antes = nuevo() ? cod : anterior_;
     core::conexion& db = e_.datos.db();
     const QString t = tabla_plan(plan_);

@@ -10,6 +10,7 @@
 
 #include "core/base/resultado.h"
 #include "ledger/plan_cuentas.h"
+#include "ledger/rechazo.h"
 
 namespace core {
 struct entorno;
@@ -46,7 +47,7 @@ public:
     // The code a new card proposes: the highest code, or "1.".
     QString codigo_propuesto();
     // The refusal of a code, or none: blank, or carried by another row.
-    std::optional<QString> revisa_codigo(const QString& c);
+    std::optional<rechazo> revisa_codigo(const QString& c);
     // Adds a link to the budget account of that code when it has a name.
     bool agrega_vinculo(const QString& presupu);
     void agrega_rango(QDate hoy);

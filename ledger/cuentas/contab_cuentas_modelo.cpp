@@ -15,8 +15,6 @@ namespace {
 // The columns cuenta, presupuesto and zmodelo share, in their order.
 const QString columnas_plan = QStringLiteral("codigo, nombre, saldo, debe, haber, detalle, nivel");
 
-core::fallo negado(const QString& texto) { return hacer_fallo(core::clase_fallo::cancelado, texto); }
-
 }  // namespace
 
 core::hecho contab_cuentas_modelo::carga_periodos() {
@@ -107,17 +105,17 @@ core::resultado<bool> contab_cuentas_modelo::vacia(const QString& tabla) {
     return r.valor().numero() == 0;
 }
 
-std::optional<QString> contab_cuentas_modelo::revisa_importar() {
+std::optional<rechazo> contab_cuentas_modelo::revisa_importar() {
     auto v = vacia(QStringLiteral("cuenta"));
-    if (!v) return v.error().mensaje;
-    if (!v.valor()) return QStringLiteral("El plan de cuentas posee información...");
+    if (!v) return rechazo{v.error().mensaje};
+    if (!v.valor()) return rechazo{QStringLiteral("El plan de cuentas posee información...")};
     return std::nullopt;
 }
 
-std::optional<QString> contab_cuentas_modelo::revisa_duplicar() {
+std::optional<rechazo> contab_cuentas_modelo::revisa_duplicar() {
     auto v = vacia(QStringLiteral("presupuesto"));
-    if (!v) return v.error().mensaje;
-    if (!v.valor()) return QStringLiteral("El plan de Presupuesto contiene información...");
+    if (!v) return rechazo{v.error().mensaje};
+    if (!v.valor()) return rechazo{QStringLiteral("El plan de Presupuesto contiene información...")};
     return std::nullopt;
 }
 
@@ -135,7 +133,7 @@ core::hecho copia_plan(core::entorno& e, const QString& origen, const QString& d
     // Asked again inside the write: a chart filled meanwhile is never mixed.
     auto n = db.escalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(d.valor()));
     if (!n) return n.error();
-    if (n.valor().numero() != 0) return negado(lleno);
+    if (n.valor().numero() != 0) return negado(rechazo{lleno});
     if (auto h = db.ejecuta(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 ORDER BY recno")
                                 .arg(d.valor(), columnas_plan, o.valor()));
         !h)
@@ -155,7 +153,7 @@ core::hecho contab_cuentas_modelo::duplica_contable() {
                       QStringLiteral("El plan de Presupuesto contiene información..."));
 }
 
-core::resultado<QString> contab_cuentas_modelo::motivo_borrar(const fila_plan& f) {
+core::resultado<std::optional<rechazo>> contab_cuentas_modelo::motivo_borrar(const fila_plan& f) {
     core::conexion& db = e_.datos.db();
     auto t = sql_de(e_, tabla_plan(plan_));
     if (!t) return t.error();
@@ -166,31 +164,30 @@ core::resultado<QString> contab_cuentas_modelo::motivo_borrar(const fila_plan& f
     if (!st) return st.error();
     st.valor().liga(1, f.registro);
     if (!st.valor().paso()) return hacer_fallo(core::clase_fallo::no_encontrado, QStringLiteral("La cuenta ya no existe..."));
-    if (a_centimos(st.valor().numero(0)) != 0) return QStringLiteral("La cuenta con Saldo, no se puede eliminar...");
+    if (a_centimos(st.valor().numero(0)) != 0) return std::optional(rechazo{QStringLiteral("La cuenta con Saldo, no se puede eliminar...")});
     const tramo r = tramo_cuenta(f.codigo);
     const QString col = core::ident(campo_lineas(plan_));
     auto mov = db.prepara(QStringLiteral("SELECT 1 FROM %1 WHERE %2 <> '' AND %2 >= ?1 AND %2 < ?2 LIMIT 1")
                               .arg(lineas.valor(), col));
     if (!mov) return mov.error();
     mov.valor().liga(1, r.desde).liga(2, r.hasta);
-    if (mov.valor().paso()) return QStringLiteral("La cuenta posee movimientos, no se puede eliminar...");
+    if (mov.valor().paso()) return std::optional(rechazo{QStringLiteral("La cuenta posee movimientos, no se puede eliminar...")});
     if (const auto* x = mov.valor().falla()) return *x;
     auto sub = db.prepara(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE codigo >= ?1 AND codigo < ?2").arg(t.valor()));
     if (!sub) return sub.error();
     sub.valor().liga(1, r.desde).liga(2, r.hasta);
     if (sub.valor().paso() && sub.valor().entero(0) > 1)
-        return QStringLiteral("La cuenta posee sub-cuentas, no se puede eliminar...");
-    return QString();
+        return std::optional(rechazo{QStringLiteral("La cuenta posee sub-cuentas, no se puede eliminar...")});
+    return std::optional<rechazo>();
 }
 
-std::optional<QString> contab_cuentas_modelo::revisa_borrar(int i) {
-    if (filas_.empty()) return QStringLiteral("NO hay registros para eliminar...");
+std::optional<rechazo> contab_cuentas_modelo::revisa_borrar(int i) {
+    if (filas_.empty()) return rechazo{QStringLiteral("NO hay registros para eliminar...")};
     if (i < 0 || i >= static_cast<int>(filas_.size()) || filas_[static_cast<size_t>(i)].registro == 0)
-        return QStringLiteral("Seleccione una Cuenta para eliminar...");
+        return rechazo{QStringLiteral("Seleccione una Cuenta para eliminar...")};
     auto m = motivo_borrar(filas_[static_cast<size_t>(i)]);
-    if (!m) return m.error().mensaje;
-    if (!m.valor().isEmpty()) return m.valor();
-    return std::nullopt;
+    if (!m) return rechazo{m.error().mensaje};
+    return m.valor();
 }
 
 core::hecho contab_cuentas_modelo::borra(std::int64_t registro) {
@@ -206,7 +203,7 @@ core::hecho contab_cuentas_modelo::borra(std::int64_t registro) {
     // The refusals hold at the moment of the write too.
     auto m = motivo_borrar({registro, core::recorta_derecha(cod.valor().texto(0)), {}, 0, 0, 0});
     if (!m) return m.error();
-    if (!m.valor().isEmpty()) return negado(m.valor());
+    if (m.valor()) return negado(*m.valor());
     auto st = db.prepara(QStringLiteral("DELETE FROM %1 WHERE recno = ?1").arg(t.valor()));
     if (!st) return st.error();
     if (auto h = st.valor().liga(1, registro).ejecuta(); !h) return h;
@@ -229,7 +226,7 @@ core::resultado<int> contab_cuentas_modelo::borra_rango() {
         // its sub-accounts, so it still has them and stays.
         auto m = motivo_borrar(f);
         if (!m) return m.error();
-        if (!m.valor().isEmpty()) continue;
+        if (m.valor()) continue;
         st.valor().reinicia();
         if (auto h = st.valor().liga(1, f.registro).ejecuta(); !h) return h.error();
         borradas += db.cambios();

@@ -11,6 +11,7 @@
 #include "core/base/resultado.h"
 #include "ledger/plan_cuentas.h"
 #include "ledger/plan_periodos.h"
+#include "ledger/rechazo.h"
 
 namespace core {
 struct entorno;
@@ -55,13 +56,13 @@ public:
     bool marcada(const QString& codigo) const;
 
     // The refusal to show before the question, or none.
-    std::optional<QString> revisa_importar();
-    std::optional<QString> revisa_duplicar();
+    std::optional<rechazo> revisa_importar();
+    std::optional<rechazo> revisa_duplicar();
     core::hecho importa_modelo();   // zmodelo into the empty cuenta
     core::hecho duplica_contable();  // cuenta into the empty presupuesto
 
     // The refusal of deleting row i (steps of the single delete), or none.
-    std::optional<QString> revisa_borrar(int i);
+    std::optional<rechazo> revisa_borrar(int i);
     core::hecho borra(std::int64_t registro);
     // Deletes every listed account of the marked range that has no
     // balance, lines or sub-accounts, in code order: how many went.
@@ -69,7 +70,7 @@ public:
 
 private:
     core::resultado<bool> vacia(const QString& tabla);
-    core::resultado<QString> motivo_borrar(const fila_plan& f);
+    core::resultado<std::optional<rechazo>> motivo_borrar(const fila_plan& f);
 
     core::entorno& e_;
     plan plan_ = plan::contable;

@@ -96,7 +96,7 @@ void contab_asiento::muestra_cuenta() {
 
 void contab_asiento::nuevo() {
     if (core::f_negada(ctx_.e, QStringLiteral("contab_renglon"))) return avisa(QStringLiteral("No autorizado..."));
-    if (auto m = modelo_.revisa_nuevo()) return avisa(*m);
+    if (auto m = modelo_.revisa_nuevo()) return avisa(m->texto);
     recordado_ = seleccionado();
     intento_ = true;
     hija([&] { hecho_ = abre_renglon(modelo_.argumento(QStringLiteral("NUEVO"))); });

@@ -87,8 +87,9 @@ QString contab_asiento_modelo::argumento(const QString& modo) const {
     return QStringList{modo, t_liba, t_asi, diferencia()}.join(QLatin1Char(','));
 }
 
-std::optional<QString> contab_asiento_modelo::revisa_nuevo() const {
-    if (!asentado_ || numero_.isEmpty() || !fecha_.isValid()) return QStringLiteral("El asiento no está actualizado: no se pueden agregar renglones...");
+std::optional<rechazo> contab_asiento_modelo::revisa_nuevo() const {
+    if (!asentado_ || numero_.isEmpty() || !fecha_.isValid())
+        return rechazo{QStringLiteral("El asiento no está actualizado: no se pueden agregar renglones...")};
     return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/base/resultado.h"
 #include "ledger/asientos.h"
+#include "ledger/rechazo.h"
 
 namespace core {
 struct entorno;
@@ -36,7 +37,7 @@ public:
     QString argumento(const QString& modo) const;
     // "Nuevo" on an entry that is not posted would give the new line an
     // empty key: its refusal, or none.
-    std::optional<QString> revisa_nuevo() const;
+    std::optional<rechazo> revisa_nuevo() const;
     // Stands t_asi on the line of that libror row, for "Editar".
     bool pon_actual(std::int64_t registro);
 

@@ -33,8 +33,9 @@ core::hecho contab_compro_modelo::abrir() {
 std::optional<rechazo> contab_compro_modelo::revisa_numero() const {
     if (numero_asiento(c.numero).isEmpty())
         return rechazo{QStringLiteral("el número del Asiento no puede estar en blanco..."), QStringLiteral("numero")};
-    if (auto r = revisa_numero_ordinario(e_, c.numero, registro_); !r || !r.valor().isEmpty())
-        return rechazo{r ? r.valor() : r.error().mensaje, QStringLiteral("numero")};
+    auto ordinario = revisa_numero_ordinario(e_, c.numero, registro_);
+    if (!ordinario) return rechazo{ordinario.error().mensaje, QStringLiteral("numero")};
+    if (ordinario.valor()) return rechazo{ordinario.valor()->texto, QStringLiteral("numero")};
     if (!c.fecha.isValid()) return rechazo{QStringLiteral("la Fecha no puede estar en blanco..."), QStringLiteral("fecha")};
     auto otro = asiento_con_clave(e_, c.numero, c.fecha, registro_);
     if (!otro) return rechazo{otro.error().mensaje, QStringLiteral("numero")};
@@ -65,7 +66,7 @@ core::resultado<int> contab_compro_modelo::grabar() {
     if (!r) r = fecha_vacia_o_fuera();
     if (r) {
         foco_ = r->foco;
-        return core::hacer_fallo(core::clase_fallo::cancelado, r->texto);
+        return negado(*r);
     }
     c.numero = numero_asiento(c.numero);
     if (c.compras) c.ventas = false;

@@ -9,18 +9,13 @@
 
 #include "core/base/resultado.h"
 #include "ledger/asientos.h"
+#include "ledger/rechazo.h"
 
 namespace core {
 struct entorno;
 }
 
 namespace ledger {
-
-// A refusal: its message and the box that takes the focus.
-struct rechazo {
-    QString texto;
-    QString foco;  // "numero" or "fecha"
-};
 
 class contab_compro_modelo {
 public:

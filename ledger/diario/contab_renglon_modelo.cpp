@@ -6,6 +6,7 @@
 #include "core/datos/sqlite.h"
 #include "core/rutinas/saldos.h"
 #include "ledger/plan_cuentas.h"
+#include "ledger/rechazo.h"
 
 namespace ledger {
 
@@ -147,7 +148,7 @@ void contab_renglon_modelo::busca_rif() {
 }
 
 core::resultado<int> contab_renglon_modelo::grabar() {
-    if (!cuenta(l.codigo)) return hacer_fallo(core::clase_fallo::cancelado, QStringLiteral("Código de Cuenta No válido..."));
+    if (!cuenta(l.codigo)) return negado(rechazo{QStringLiteral("Código de Cuenta No válido...")});
     if (nuevo_) {
         auto r = inserta_linea(e_, l);
         if (!r) return r.error();

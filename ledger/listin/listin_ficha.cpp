@@ -58,7 +58,7 @@ bool listin_ficha::revisa() {
         return false;
     }
     if (r.valor()) {
-        avisa(*r.valor());
+        avisa(r.valor()->texto);
         return false;
     }
     return true;

@@ -49,14 +49,14 @@ core::resultado<std::vector<contacto>> carga_listin(core::entorno& e, const QStr
     return v;
 }
 
-core::resultado<std::optional<QString>> revisa_rif(core::entorno& e, const QString& rif, std::int64_t registro) {
+core::resultado<std::optional<rechazo>> revisa_rif(core::entorno& e, const QString& rif, std::int64_t registro) {
     const QString r = rif.trimmed();
-    if (r.isEmpty()) return std::optional<QString>(QStringLiteral("EL RIF NO PUEDE ESTAR EN BLANCO\nVERIFIQUE LA INFORMACION..."));
+    if (r.isEmpty()) return std::optional(rechazo{QStringLiteral("EL RIF NO PUEDE ESTAR EN BLANCO\nVERIFIQUE LA INFORMACION...")});
     static const QRegularExpression mascara(QString::fromLatin1(mascara_rif));
     // The box's mask stops such a text being typed; this stops it being stored.
     if (!mascara.match(r).hasMatch())
-        return std::optional<QString>(
-            QStringLiteral("EL RIF DEBE SER UN CARACTER SEGUIDO DE HASTA NUEVE DIGITOS\nVERIFIQUE LA INFORMACION..."));
+        return std::optional(rechazo{
+            QStringLiteral("EL RIF DEBE SER UN CARACTER SEGUIDO DE HASTA NUEVE DIGITOS\nVERIFIQUE LA INFORMACION...")});
     auto t = sql_listin(e);
     if (!t) return t.error();
     auto st = e.datos.db().prepara(
@@ -65,8 +65,8 @@ core::resultado<std::optional<QString>> revisa_rif(core::entorno& e, const QStri
     st.valor().liga(1, core::a_mayusculas(r)).liga(2, registro);
     const bool hay = st.valor().paso();
     if (const auto* f = st.valor().falla()) return *f;
-    if (hay) return std::optional<QString>(ya_existe);
-    return std::optional<QString>();
+    if (hay) return std::optional(rechazo{ya_existe});
+    return std::optional<rechazo>();
 }
 
 core::resultado<std::int64_t> graba_contacto(core::entorno& e, std::int64_t registro, const contacto& c) {
@@ -76,9 +76,9 @@ core::resultado<std::int64_t> graba_contacto(core::entorno& e, std::int64_t regi
     core::transaccion tx(db);
     if (!tx.valida()) return *tx.falla();
     // Check and write in one transaction: nothing can slip in between.
-    auto rechazo = revisa_rif(e, c.rif, registro);
-    if (!rechazo) return rechazo.error();
-    if (rechazo.valor()) return hacer_fallo(core::clase_fallo::cancelado, *rechazo.valor(), tabla);
+    auto revision = revisa_rif(e, c.rif, registro);
+    if (!revision) return revision.error();
+    if (revision.valor()) return negado(*revision.valor(), tabla);
     auto st = registro == 0
                   ? db.prepara(QStringLiteral("INSERT INTO %1 (rif, nombre, contacto, telefonos, direccion) "
                                               "VALUES (?1, ?2, ?3, ?4, ?5)")

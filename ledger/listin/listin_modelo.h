@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/base/resultado.h"
+#include "ledger/rechazo.h"
 
 namespace core {
 struct entorno;
@@ -40,7 +41,7 @@ core::resultado<std::vector<contacto>> carga_listin(core::entorno& e, const QStr
 
 // The refusal of a RIF for the row registro (0: a new contact), as the
 // card shows it, or none when it may be stored.
-core::resultado<std::optional<QString>> revisa_rif(core::entorno& e, const QString& rif, std::int64_t registro);
+core::resultado<std::optional<rechazo>> revisa_rif(core::entorno& e, const QString& rif, std::int64_t registro);
 
 // Inserts (registro 0) or rewrites the row, texts in capitals and cut to
 // their widths; the record number saved. The RIF is checked again here, so

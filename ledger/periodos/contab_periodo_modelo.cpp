@@ -4,6 +4,7 @@
 #include "core/datos/entorno.h"
 #include "core/datos/sqlite.h"
 #include "ledger/periodos.h"
+#include "ledger/rechazo.h"
 
 namespace ledger {
 
@@ -49,8 +50,7 @@ core::resultado<bool> graba_periodo_inicial(core::entorno& e, QDate inicio) {
     // Closed periods keep their dates: with no open row nothing was saved,
     // and the user must not be told otherwise.
     if (db.cambios() == 0)
-        return core::hacer_fallo(core::clase_fallo::cancelado,
-                                 QStringLiteral("No existe un periodo abierto para actualizar..."), tabla);
+        return negado(rechazo{QStringLiteral("No existe un periodo abierto para actualizar...")}, tabla);
     if (auto h = tx.confirma(); !h) return h.error();
     return true;
 }

@@ -49,7 +49,8 @@ TEST(duplicar, copia_cabecera_y_lineas_con_la_clave_revisada) {
     EXPECT_EQ(m.numero_para(destino).valor_o({}), QStringLiteral("0000000001"));
     EXPECT_EQ(m.numero_para(origen).valor_o({}), QStringLiteral("0000000008"));
     // The source's number is free on another date; typed with blanks.
-    ASSERT_EQ(m.revisa(QStringLiteral(" 0000000007 "), destino).valor_o(QStringLiteral("?")), QString());
+    ASSERT_EQ(ledger::texto_de(m.revisa(QStringLiteral(" 0000000007 "), destino).valor_o(ledger::rechazo{QStringLiteral("?")})),
+              QString());
     ASSERT_TRUE(m.grabar(QStringLiteral(" 0000000007 "), destino, QStringLiteral("copia"), QStringLiteral("ref nueva")).ok());
     EXPECT_EQ(filas(b, QStringLiteral("SELECT numero, fecha, nombre, referencia, actual, compras, ventas, cierre, "
                                       "printf('%.2f', debitos), printf('%.2f', creditos) FROM libro WHERE fecha = '2024-04-01'")),
@@ -85,7 +86,8 @@ TEST(duplicar, destinos_rehusados_no_escriben_nada) {
         prueba::selecciona(b, ini, fin, c.periodo_cerrado);
         ledger::contab_duplicar_modelo m(*b.e, r);
         ASSERT_TRUE(m.abrir().ok());
-        EXPECT_EQ(m.revisa(QString::fromLatin1(c.numero), c.fecha).valor_o({}), QString::fromUtf8(c.mensaje));
+        EXPECT_EQ(ledger::texto_de(m.revisa(QString::fromLatin1(c.numero), c.fecha).valor_o(std::nullopt)),
+                  QString::fromUtf8(c.mensaje));
         auto h = m.grabar(QString::fromLatin1(c.numero), c.fecha, QStringLiteral("X"), QStringLiteral("Y"));
         ASSERT_FALSE(h.ok());
         EXPECT_EQ(h.error().mensaje, QString::fromUtf8(c.mensaje));

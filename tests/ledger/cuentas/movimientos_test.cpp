@@ -108,14 +108,14 @@ TEST(movimientos, abrir_el_asiento_solo_en_el_periodo_abierto) {
     ledger::contab_cuentas_detalle_modelo m(*b.e, {}, {});
     ASSERT_TRUE(m.cargar({}, {}).ok());
     ASSERT_EQ(m.lineas().size(), 2u);
-    EXPECT_EQ(m.revisa_editar(0).value_or(QString()), QStringLiteral("La Fecha debe ser del periodo actual..."));
+    EXPECT_EQ(ledger::texto_de(m.revisa_editar(0)), QStringLiteral("La Fecha debe ser del periodo actual..."));
     EXPECT_EQ(m.revisa_editar(1), std::nullopt);
-    EXPECT_EQ(m.revisa_editar(2).value_or(QString()), QStringLiteral("Seleccione un registro para Editar el Asiento Contable..."));
+    EXPECT_EQ(ledger::texto_de(m.revisa_editar(2)), QStringLiteral("Seleccione un registro para Editar el Asiento Contable..."));
     b.e->g.c_periodo_cerrado = true;
-    EXPECT_EQ(m.revisa_editar(1).value_or(QString()), QStringLiteral("La Fecha debe ser del periodo actual..."));
+    EXPECT_EQ(ledger::texto_de(m.revisa_editar(1)), QStringLiteral("La Fecha debe ser del periodo actual..."));
     b.e->g.c_periodo_cerrado = false;
     b.e->g.c_negadas = core::ajusta(QStringLiteral("contab_asiento"), 20) + QStringLiteral("_");
-    EXPECT_EQ(m.revisa_editar(1).value_or(QString()), QStringLiteral("No autorizado..."));
+    EXPECT_EQ(ledger::texto_de(m.revisa_editar(1)), QStringLiteral("No autorizado..."));
 }
 
 }  // namespace

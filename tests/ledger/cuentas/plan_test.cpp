@@ -81,7 +81,7 @@ TEST(plan, codigo_en_blanco_o_repetido_rechazado_al_salir_y_al_guardar) {
         ledger::contab_cuentas_ficha_modelo m(*b.e, plan::contable, c.registro);
         ASSERT_TRUE(m.abrir().ok());
         const auto aviso = m.revisa_codigo(QString::fromUtf8(c.codigo));
-        EXPECT_EQ(aviso.value_or(QString()), QString::fromUtf8(c.mensaje));
+        EXPECT_EQ(ledger::texto_de(aviso), QString::fromUtf8(c.mensaje));
         // A save that skipped the box is refused just the same, writing nothing.
         if (aviso) {
             const auto antes = columna(b, QStringLiteral("SELECT codigo || '|' || nombre FROM cuenta ORDER BY recno"));
@@ -105,7 +105,7 @@ TEST(plan, nueva_ficha_propone_el_codigo_mas_alto) {
     ledger::contab_cuentas_ficha_modelo m(*b.e, plan::contable, 0);
     ASSERT_TRUE(m.abrir().ok());
     EXPECT_EQ(m.codigo_propuesto(), QStringLiteral("6.1.02"));
-    EXPECT_EQ(m.revisa_codigo(m.codigo_propuesto()).value_or(QString()), QStringLiteral("Código de Cuenta ya registrado..."));
+    EXPECT_EQ(ledger::texto_de(m.revisa_codigo(m.codigo_propuesto())), QStringLiteral("Código de Cuenta ya registrado..."));
 }
 
 TEST(plan, cambio_de_codigo_lleva_sus_lineas_y_sus_vinculos_en_una_transaccion) {
@@ -230,12 +230,12 @@ TEST(plan, borrar_una_cuenta) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.fila);
-        EXPECT_EQ(m.revisa_borrar(c.fila).value_or(QString()), QString::fromUtf8(c.mensaje));
+        EXPECT_EQ(ledger::texto_de(m.revisa_borrar(c.fila)), QString::fromUtf8(c.mensaje));
     }
     // Without a balance the group 1. still holds the lines of 1.1.01, posted or not.
     ASSERT_TRUE(b.db().ejecuta(QStringLiteral("DELETE FROM libror WHERE codigo = '1.1.02'")).ok());
     ASSERT_TRUE(m.cargar({}).ok());
-    EXPECT_EQ(m.revisa_borrar(0).value_or(QString()), QStringLiteral("La cuenta posee movimientos, no se puede eliminar..."));
+    EXPECT_EQ(ledger::texto_de(m.revisa_borrar(0)), QStringLiteral("La cuenta posee movimientos, no se puede eliminar..."));
     EXPECT_EQ(m.revisa_borrar(3), std::nullopt);
     ASSERT_TRUE(m.borra(m.filas()[3].registro).ok());
     // A refused account is refused by the write too.
@@ -246,7 +246,7 @@ TEST(plan, borrar_una_cuenta) {
     // Its links stay for an account made later with the same code.
     EXPECT_EQ(cuenta_filas(b, QStringLiteral("SELECT COUNT(*) FROM conta_presu WHERE codigo = '1.1.03'")), 1);
     ASSERT_TRUE(m.cargar(QStringLiteral("vacia")).ok());
-    EXPECT_EQ(m.revisa_borrar(0).value_or(QString()), QStringLiteral("NO hay registros para eliminar..."));
+    EXPECT_EQ(ledger::texto_de(m.revisa_borrar(0)), QStringLiteral("NO hay registros para eliminar..."));
 }
 
 TEST(plan, borrar_un_rango_deja_el_grupo_y_las_cuentas_con_movimientos) {
@@ -302,7 +302,7 @@ TEST(plan, plan_estandar_en_un_plan_vacio_y_copia_al_presupuesto) {
     const QStringList modelo = columna(b, QStringLiteral("SELECT codigo FROM zmodelo ORDER BY recno"));
     ASSERT_GT(modelo.size(), 50);
     EXPECT_EQ(columna(b, QStringLiteral("SELECT codigo FROM cuenta ORDER BY recno")), modelo);
-    EXPECT_EQ(m.revisa_importar().value_or(QString()), QStringLiteral("El plan de cuentas posee información..."));
+    EXPECT_EQ(ledger::texto_de(m.revisa_importar()), QStringLiteral("El plan de cuentas posee información..."));
     EXPECT_FALSE(m.importa_modelo().ok());
     EXPECT_EQ(cuenta_filas(b, QStringLiteral("SELECT COUNT(*) FROM cuenta")), modelo.size());
 
@@ -321,7 +321,7 @@ TEST(plan, plan_estandar_en_un_plan_vacio_y_copia_al_presupuesto) {
     EXPECT_EQ(columna(b, QStringLiteral("SELECT codigo || nombre FROM presupuesto ORDER BY recno")),
               columna(b, QStringLiteral("SELECT codigo || nombre FROM cuenta ORDER BY recno")));
     EXPECT_EQ(cuenta_filas(b, QStringLiteral("SELECT COUNT(*) FROM presupuesto WHERE pre_eje <> 0 OR pre_ini <> 0")), 0);
-    EXPECT_EQ(m.revisa_duplicar().value_or(QString()), QStringLiteral("El plan de Presupuesto contiene información..."));
+    EXPECT_EQ(ledger::texto_de(m.revisa_duplicar()), QStringLiteral("El plan de Presupuesto contiene información..."));
 }
 
 TEST(plan, busqueda_por_palabras_del_codigo_y_el_nombre) {

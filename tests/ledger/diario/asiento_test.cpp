@@ -65,7 +65,7 @@ TEST(asiento, no_actualizado_no_admite_renglones_sin_clave) {
     EXPECT_FALSE(m.asentado());
     EXPECT_TRUE(m.lineas().empty());
     ASSERT_TRUE(m.revisa_nuevo().has_value());
-    EXPECT_EQ(*m.revisa_nuevo(), QStringLiteral("El asiento no está actualizado: no se pueden agregar renglones..."));
+    EXPECT_EQ(m.revisa_nuevo()->texto, QStringLiteral("El asiento no está actualizado: no se pueden agregar renglones..."));
     EXPECT_EQ(prueba::cuenta(b, QStringLiteral("SELECT COUNT(*) FROM main.t_liba")), 0);
 }
 

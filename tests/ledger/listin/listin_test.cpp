@@ -69,7 +69,7 @@ TEST(listin_modelo, revisa_el_rif) {
         SCOPED_TRACE(c.nombre);
         auto r = ledger::revisa_rif(*b.e, QString::fromUtf8(c.rif), c.editando_ana ? ana : 0);
         ASSERT_TRUE(r.ok());
-        EXPECT_EQ(r.valor().value_or(QString()), QString::fromUtf8(c.rechazo));
+        EXPECT_EQ(ledger::texto_de(r.valor()), QString::fromUtf8(c.rechazo));
     }
 }
 
