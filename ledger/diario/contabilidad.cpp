@@ -36,9 +36,6 @@ namespace ledger {
 
 namespace {
 
-constexpr int paso_menu_px = 15;
-constexpr int intervalo_menu_ms = 20;
-
 // The line card reads the entry back from the memo; a failed write is logged
 // and the card still opens, as it did before the memo was checked.
 void anota_memo(const contabilidad_modelo& m) {
@@ -100,14 +97,6 @@ QFrame* marco(QWidget* dentro, const QString& nombre) {
     c->setContentsMargins(3, 3, 3, 3);
     c->addWidget(dentro);
     return f;
-}
-
-// A menu command: it takes no focus, so a click inside the menu box does
-// not make the box lose it and close before the click lands.
-formkit::boton_cmd_img* boton_menu_cmd(const QString& nombre, const QString& corto, const QString& largo) {
-    auto* b = formkit::boton_comando(nombre, corto, largo, nombre.mid(2), 88, 56);
-    b->Command1->setFocusPolicy(Qt::NoFocus);
-    return b;
 }
 
 QTableView* lista_de(QAbstractItemModel* m, const QString& nombre) {
@@ -237,9 +226,8 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
 
     // Menu button, search box, choice lists and period.
     auto* arriba = new QHBoxLayout;
-    boton_menu = formkit::boton_comando(QStringLiteral("boton_menu"), QStringLiteral("Menú"),
-                                        QStringLiteral("Mostrar Menú"), QStringLiteral("menu"), 56, 56);
-    boton_menu->Command1->installEventFilter(this);
+    comandos = new formkit::menu_desplegable(QStringLiteral("comandos"), cuerpo());
+    boton_menu = comandos->boton();
     arriba->addWidget(boton_menu, 0, Qt::AlignTop);
 
     auto* busca = new QGroupBox;
@@ -308,36 +296,25 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
     capa->addLayout(arriba);
 
     // The slide-down menu, over the lists.
-    comandos = new QFrame(cuerpo());
-    comandos->setObjectName(QStringLiteral("comandos"));
-    comandos->setFrameShape(QFrame::Box);
-    comandos->setAutoFillBackground(true);
-    comandos->setFocusPolicy(Qt::StrongFocus);
-    comandos->installEventFilter(this);
-    auto* cm = new QHBoxLayout(comandos);
-    b_cuentas = boton_menu_cmd(QStringLiteral("b_cuentas"), QStringLiteral("Cuentas"),
-                               QStringLiteral("Cuentas Contables y Presupuesto"));
-    b_recalcular = boton_menu_cmd(QStringLiteral("b_recalcular"), QStringLiteral("Recalcular"),
-                                  QStringLiteral("Recalcula los saldos de cuentas"));
-    b_duplicar = boton_menu_cmd(QStringLiteral("b_duplicar"), QStringLiteral("Duplicar"),
-                                QStringLiteral("Duplica el Asistento Seleccionado"));
-    b_imprimir = boton_menu_cmd(QStringLiteral("b_imprimir"), QStringLiteral("Imprimir"),
-                                QStringLiteral("Imprime los Asientos"));
-    b_crear = boton_menu_cmd(QStringLiteral("b_crear"), QStringLiteral("Crear"),
-                             QStringLiteral("Genera el Asiento de Cierre del Periodo"));
-    b_anular =
-        boton_menu_cmd(QStringLiteral("b_anular"), QStringLiteral("Anular"), QStringLiteral("Anular el Ultimo Cierre"));
-    b_renumerar = boton_menu_cmd(QStringLiteral("b_renumerar"), QStringLiteral("Renumerar"),
-                                 QStringLiteral("Renumera Último Ejercicio Cerrado"));
-    for (auto* b : {b_cuentas, b_recalcular, b_duplicar, b_imprimir}) cm->addWidget(b);
-    auto* cierres = new QGroupBox(QStringLiteral("Cierres"));
-    auto* cc = new QHBoxLayout(cierres);
-    for (auto* b : {b_crear, b_anular, b_renumerar}) cc->addWidget(b);
-    cm->addWidget(cierres);
-    comandos->adjustSize();
-    alto_comandos = comandos->height();
-    comandos->resize(comandos->width(), 0);
-    comandos->hide();
+    b_cuentas = comandos->agrega(QStringLiteral("b_cuentas"), QStringLiteral("Cuentas"),
+                                 QStringLiteral("Cuentas Contables y Presupuesto"));
+    b_recalcular = comandos->agrega(QStringLiteral("b_recalcular"), QStringLiteral("Recalcular"),
+                                    QStringLiteral("Recalcula los saldos de cuentas"));
+    b_duplicar = comandos->agrega(QStringLiteral("b_duplicar"), QStringLiteral("Duplicar"),
+                                  QStringLiteral("Duplica el Asistento Seleccionado"));
+    b_imprimir = comandos->agrega(QStringLiteral("b_imprimir"), QStringLiteral("Imprimir"),
+                                  QStringLiteral("Imprime los Asientos"));
+    QHBoxLayout* cierres = comandos->grupo(QStringLiteral("Cierres"));
+    b_crear = comandos->agrega(QStringLiteral("b_crear"), QStringLiteral("Crear"),
+                               QStringLiteral("Genera el Asiento de Cierre del Periodo"), cierres);
+    b_anular = comandos->agrega(QStringLiteral("b_anular"), QStringLiteral("Anular"),
+                                QStringLiteral("Anular el Ultimo Cierre"), cierres);
+    b_renumerar = comandos->agrega(QStringLiteral("b_renumerar"), QStringLiteral("Renumerar"),
+                                   QStringLiteral("Renumera Último Ejercicio Cerrado"), cierres);
+    comandos->termina();
+    // The box keeps its place in the focus chain after the top row, where
+    // Tab from the unrolled box goes on to the entry list.
+    QWidget::setTabOrder(b_periodo->Command1, comandos);
 
     // Entry list.
     titulo_asientos = new QLabel(QStringLiteral("Asientos Registrados"));
@@ -461,7 +438,6 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
     });
 
     // Commands.
-    connect(boton_menu->Command1, &QPushButton::clicked, this, &contabilidad::alterna_menu);
     connect(b_cuentas->Command1, &QPushButton::clicked, this, &contabilidad::cuentas);
     connect(b_recalcular->Command1, &QPushButton::clicked, this, &contabilidad::recalcular);
     connect(b_duplicar->Command1, &QPushButton::clicked, this, &contabilidad::duplicar);
@@ -484,8 +460,6 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
             &contabilidad::al_cambiar_asiento);
     connect(lista_lineas->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &contabilidad::al_cambiar_linea);
-    mostrar_menu_.setInterval(formkit::ms(intervalo_menu_ms));
-    connect(&mostrar_menu_, &QTimer::timeout, this, &contabilidad::paso_menu);
 
     if (auto h = modelo_.abrir(); !h) {
         // The hub cannot work without its tables: it closes at once.
@@ -500,7 +474,6 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
     accionren = 1;
     registro = 0;
     regren = 0;
-    textos_menu();
     marca_grilla();
     pon_botones();
     resize(1000, 680);
@@ -510,12 +483,6 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
 void contabilidad::pide_lista(int milisegundos) {
     accion = 1;
     pide_recarga(milisegundos);
-}
-
-void contabilidad::oculta_menu() {
-    if (!mostrando_menu) return;
-    mostrando_menu = false;
-    mostrar_menu_.start();
 }
 
 void contabilidad::avisa(const QString& texto) {
@@ -543,14 +510,14 @@ filtro_asientos contabilidad::filtro() const {
 }
 
 void contabilidad::al_ganar_foco() {
-    oculta_menu();
+    comandos->oculta();
     // A returning card or confirmation: the balance run follows the reload.
     if (!mensaje && !salida && recarga_pendiente()) saldos_pedidos_ = true;
     ventana::al_ganar_foco();
 }
 
 void contabilidad::al_perder_foco() {
-    oculta_menu();
+    comandos->oculta();
     ventana::al_perder_foco();
 }
 
@@ -704,11 +671,6 @@ bool contabilidad::eventFilter(QObject* o, QEvent* e) {
         if (o == lista_asientos->viewport() || o == titulo_asientos) activa(1);
         if (o == lista_lineas->viewport() || o == titulo_detalle) activa(2);
     }
-    if (o == boton_menu->Command1) {
-        if (e->type() == QEvent::Enter) enelboton = true;
-        if (e->type() == QEvent::Leave) enelboton = false;
-    }
-    if (o == comandos && e->type() == QEvent::FocusOut && !enelboton && !mostrar_menu_.isActive()) oculta_menu();
     return ventana::eventFilter(o, e);
 }
 
@@ -889,39 +851,6 @@ void contabilidad::ir_a_fecha() {
     const int i = modelo_.fila_desde(d.addDays(-1));
     if (i < 0) return avisa(QStringLiteral("No existe aproximación a la fecha indicada..."));
     mueve_a(i);
-}
-
-// ---- slide-down menu ----
-
-void contabilidad::alterna_menu() {
-    if (mostrar_menu_.isActive()) return;
-    mostrando_menu = !mostrando_menu;
-    mostrar_menu_.start();
-}
-
-void contabilidad::paso_menu() {
-    if (mostrando_menu) {
-        const QPoint esquina = boton_menu->mapTo(cuerpo(), QPoint(0, boton_menu->height()));
-        comandos->move(esquina);
-        comandos->raise();
-        comandos->show();
-        const int alto = std::min(comandos->height() + paso_menu_px, alto_comandos);
-        comandos->resize(comandos->sizeHint().width(), alto);
-        if (alto < alto_comandos) return;
-        mostrar_menu_.stop();
-        textos_menu();
-        comandos->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    comandos->resize(comandos->width(), 0);
-    comandos->hide();
-    mostrar_menu_.stop();
-    textos_menu();
-}
-
-void contabilidad::textos_menu() {
-    boton_menu->pon_textos(QStringLiteral("Menú"),
-                           mostrando_menu ? QStringLiteral("Ocultar Menú") : QStringLiteral("Mostrar Menú"));
 }
 
 void abre_contabilidad(shell::contexto& ctx, QWidget* padre) {

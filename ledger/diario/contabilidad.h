@@ -18,6 +18,7 @@
 #include "formkit/boton_duda.h"
 #include "formkit/boton_fecha.h"
 #include "formkit/caja_fecha.h"
+#include "formkit/menu_desplegable.h"
 #include "formkit/ventana.h"
 #include "ledger/diario/contabilidad_modelo.h"
 #include "ledger/rejilla_lectura.h"
@@ -74,9 +75,6 @@ public:
     std::int64_t regren = 0;
     bool recalcula = false;
     bool elperiodo = false;
-    bool mostrando_menu = false;
-    int alto_comandos = 0;
-    bool enelboton = false;
 
     // The windows the commands open, with their result; tests replace them.
     std::function<int(const QString&, std::int64_t)> abre_compro;  // "NUEVO"/"EDITAR", row of libro
@@ -107,13 +105,12 @@ public:
     void ir_ultimo();
     void ir_a_fecha();
     void activa(int cual);
-    void alterna_menu();
     // A reload or its balance run is still to come.
     bool ocupada() { return recarga().pendiente() || saldos_.pendiente(); }
 
     // Controls, named as the tests find them.
-    formkit::boton_cmd_img* boton_menu;
-    QFrame* comandos;
+    formkit::menu_desplegable* comandos;
+    formkit::boton_cmd_img* boton_menu;  // the menu's toggle
     formkit::boton_cmd_img* b_cuentas;
     formkit::boton_cmd_img* b_recalcular;
     formkit::boton_cmd_img* b_duplicar;
@@ -167,7 +164,6 @@ private:
     filtro_asientos filtro() const;
     // A search field or choice changed: the list again, its last row current.
     void pide_lista(int milisegundos);
-    void oculta_menu();
     void llena_periodos();
     void refresca_asientos();
     // After a reload: the stored totals of every entry (once per opening),
@@ -182,8 +178,6 @@ private:
     void al_cambiar_asiento(const QModelIndex& i);
     void al_cambiar_linea(const QModelIndex& i);
     void mueve_a(int fila);
-    void paso_menu();
-    void textos_menu();
     void avisa(const QString& texto);
     bool negada(const QString& clave);
     QString argumento_renglon(const QString& modo);
@@ -193,7 +187,6 @@ private:
     rejilla_asientos* rejilla_a_;
     rejilla_renglones* rejilla_r_;
     formkit::consulta_diferida saldos_;
-    QTimer mostrar_menu_;
     bool saldos_pedidos_ = false;
     bool totales_al_dia_ = false;
     bool cargando_ = false;

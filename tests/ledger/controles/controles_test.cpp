@@ -131,7 +131,7 @@ TEST(controles, menu_del_diario) {
     v.show();
     QTRY_VERIFY(!v.ocupada());
     QTest::mouseClick(v.boton_menu->Command1, Qt::LeftButton);
-    QTRY_COMPARE(v.comandos->height(), v.alto_comandos);
+    QTRY_COMPARE(v.comandos->height(), v.comandos->alto_completo());
     EXPECT_EQ(v.boton_menu->Command1->text(), QStringLiteral("Ocultar Menú"));
     EXPECT_TRUE(v.boton_menu->descripcion_cabe());
     QEvent entra(QEvent::Enter);

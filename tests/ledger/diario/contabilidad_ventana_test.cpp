@@ -62,8 +62,8 @@ struct hub {
     QString actual() const { return v.modelo().asiento() ? v.modelo().asiento()->numero : QString(); }
     // Menu commands are clicked as the user does: with the menu shown.
     void pulsa_menu(formkit::boton_cmd_img* boton) {
-        if (!v.mostrando_menu) QTest::mouseClick(v.boton_menu->Command1, Qt::LeftButton);
-        QTRY_COMPARE(v.comandos->height(), v.alto_comandos);
+        if (!v.comandos->mostrando()) QTest::mouseClick(v.boton_menu->Command1, Qt::LeftButton);
+        QTRY_COMPARE(v.comandos->height(), v.comandos->alto_completo());
         pulsa(boton);
     }
     // The mark columns show icons: their mark is the text they carry for a screen reader.
@@ -444,8 +444,8 @@ TEST(hub, menu_y_sus_rechazos) {
     // The menu slides to its full height and back to none.
     EXPECT_EQ(h.v.boton_menu->Command1->text(), QStringLiteral("Mostrar Menú"));
     QTest::mouseClick(h.v.boton_menu->Command1, Qt::LeftButton);
-    QTRY_COMPARE(h.v.comandos->height(), h.v.alto_comandos);
-    EXPECT_GT(h.v.alto_comandos, 0);
+    QTRY_COMPARE(h.v.comandos->height(), h.v.comandos->alto_completo());
+    EXPECT_GT(h.v.comandos->alto_completo(), 0);
     EXPECT_EQ(h.v.boton_menu->Command1->text(), QStringLiteral("Ocultar Menú"));
     QTest::mouseClick(h.v.boton_menu->Command1, Qt::LeftButton);
     QTRY_VERIFY(!h.v.comandos->isVisible());
@@ -511,7 +511,7 @@ TEST(hub, botones_y_marcas_con_sus_iconos) {
     EXPECT_FALSE(h.v.lista_asientos->model()->index(0, 6).data(Qt::DecorationRole).isValid());  // not integrated
     prueba::captura(h.v, QStringLiteral("contabilidad"));
     QTest::mouseClick(h.v.boton_menu->Command1, Qt::LeftButton);
-    QTRY_COMPARE(h.v.comandos->height(), h.v.alto_comandos);
+    QTRY_COMPARE(h.v.comandos->height(), h.v.comandos->alto_completo());
     QEvent entra(QEvent::Enter);
     QApplication::sendEvent(h.v.b_crear->Command1, &entra);
     prueba::captura(h.v, QStringLiteral("contabilidad_menu"));
