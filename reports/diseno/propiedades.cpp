@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFontComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -293,12 +294,17 @@ QWidget* propiedades::hoja_pagina() {
     p_superior = numero("p_superior", QStringLiteral("Margen superior"), 0, 100);
     p_inferior = numero("p_inferior", QStringLiteral("Margen inferior"), 0, 100);
     p_puntos = numero("p_puntos", QStringLiteral("Puntos de la letra"), 1, 200);
+    p_familia = new QFontComboBox;
+    p_familia->setObjectName(QStringLiteral("p_familia"));
+    p_familia->setAccessibleName(QStringLiteral("Letra"));
+    p_familia->setEditable(false);
     f->addRow(QStringLiteral("Papel"), p_papel);
     f->addRow(QStringLiteral("Orientación"), p_orientacion);
     f->addRow(QStringLiteral("Margen izquierdo (mm)"), p_izquierdo);
     f->addRow(QStringLiteral("Margen derecho (mm)"), p_derecho);
     f->addRow(QStringLiteral("Margen superior (mm)"), p_superior);
     f->addRow(QStringLiteral("Margen inferior (mm)"), p_inferior);
+    f->addRow(QStringLiteral("Letra"), p_familia);
     f->addRow(QStringLiteral("Letra (puntos)"), p_puntos);
     auto pagina = [this](const QString& paso, const std::function<void(inf::diseno&)>& f) {
         if (!cargando_) avisa(m_.cambia(paso, f));
@@ -318,6 +324,9 @@ QWidget* propiedades::hoja_pagina() {
     margen(p_derecho, &inf::pagina_diseno::derecho);
     margen(p_superior, &inf::pagina_diseno::superior);
     margen(p_inferior, &inf::pagina_diseno::inferior);
+    connect(p_familia, &QFontComboBox::currentFontChanged, this, [pagina](const QFont& f) {
+        pagina(QStringLiteral("Letra"), [&](inf::diseno& d) { d.familia = f.family(); });
+    });
     connect(p_puntos, &QDoubleSpinBox::valueChanged, this,
             [pagina](double v) { pagina(QStringLiteral("Letra"), [&](inf::diseno& d) { d.puntos = v; }); });
     return w;
@@ -461,6 +470,11 @@ void propiedades::carga() {
     p_superior->setValue(d.pagina.superior);
     p_inferior->setValue(d.pagina.inferior);
     p_puntos->setValue(d.puntos);
+    {
+        // A family this machine lacks is kept as the layout names it.
+        const QSignalBlocker b(p_familia);
+        p_familia->setCurrentFont(QFont(d.familia));
+    }
 
     const int actual = v_tabla->currentRow();
     v_tabla->setRowCount(static_cast<int>(d.variables.size()));

@@ -12,6 +12,7 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QFontComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -44,6 +45,7 @@ public:
     QPushButton *g_agrega, *g_quita;
 
     QComboBox *p_papel, *p_orientacion;
+    QFontComboBox* p_familia;
     QDoubleSpinBox *p_izquierdo, *p_derecho, *p_superior, *p_inferior, *p_puntos;
 
     QTableWidget* v_tabla;  // one row a variable; the boxes below edit the current one

@@ -254,6 +254,28 @@ TEST_F(ventana_diseno, variables_de_suma_por_grupo) {
     EXPECT_EQ(v->modelo().d().grupos.size(), 1u);
 }
 
+TEST_F(ventana_diseno, la_pagina_cambia_papel_orientacion_y_margenes) {
+    auto v = abre("rep_pagina");
+    ASSERT_TRUE(v->abierto());
+    propiedades& p = *v->props;
+    p.setCurrentIndex(2);
+    const int ancho = v->pagina->sizeHint().width();
+    p.p_papel->setCurrentIndex(2);
+    p.p_orientacion->setCurrentIndex(1);
+    EXPECT_EQ(v->modelo().d().pagina.tamano, inf::papel::a4);
+    EXPECT_TRUE(v->modelo().d().pagina.horizontal);
+    EXPECT_GT(v->pagina->sizeHint().width(), ancho);  // the page drawn lies on its side
+    p.p_izquierdo->setValue(25);
+    EXPECT_DOUBLE_EQ(v->modelo().d().pagina.izquierdo, 25);
+    // Margins that leave no room are refused and the box goes back.
+    b.guion.limpiar();
+    p.p_superior->setValue(95);
+    p.p_inferior->setValue(95);
+    EXPECT_TRUE(b.guion.vio(QStringLiteral("no deja espacio")));
+    EXPECT_DOUBLE_EQ(v->modelo().d().pagina.inferior, 10);
+    EXPECT_DOUBLE_EQ(p.p_inferior->value(), 10);
+}
+
 TEST_F(ventana_diseno, la_vista_previa_sin_filas_usa_filas_en_blanco_de_las_columnas_declaradas) {
     auto v = abre("rep_muestra");
     ASSERT_TRUE(v->abierto());
@@ -365,6 +387,24 @@ TEST_F(ventana_diseno, guardar_en_carpeta_de_solo_lectura_deja_el_formato_y_dice
     EXPECT_TRUE(v->modelo().modificado());
     EXPECT_EQ(QDir(carpeta).entryList({QStringLiteral("rep_muestra*")}, QDir::Files),
               QStringList{QStringLiteral("rep_muestra.json")});
+}
+
+TEST_F(ventana_diseno, cada_formato_entregado_abierto_y_guardado_sin_cambios_queda_igual) {
+    const QStringList nombres = QDir(b.e->datos.carpeta_reportes()).entryList({QStringLiteral("*.json")}, QDir::Files);
+    ASSERT_FALSE(nombres.isEmpty());
+    for (const QString& n : nombres) {
+        SCOPED_TRACE(n.toStdString());
+        const QString r = b.e->datos.carpeta_reportes() + n;
+        QFile f(r);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray antes = f.readAll();
+        f.close();
+        disenador v(*b.e, r, n, previas);
+        ASSERT_TRUE(v.abierto());
+        ASSERT_TRUE(v.guardar());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), antes);
+    }
 }
 
 TEST_F(ventana_diseno, un_formato_ilegible_no_se_abre_ni_se_toca) {
