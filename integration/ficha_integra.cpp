@@ -14,6 +14,14 @@ QLineEdit* caja_ficha(const QString& nombre, int largo, const QString& texto, co
     return c;
 }
 
+formkit::boton_guardar* guardar_al_pie(QBoxLayout* capa) {
+    auto* g = new formkit::boton_guardar;
+    g->setMinimumSize(100, 40);
+    capa->addWidget(g, 0, Qt::AlignHCenter);
+    capa->addStretch(1);
+    return g;
+}
+
 bool acepta_numero(formkit::ventana& v, shell::contexto& ctx, QLineEdit* caja,
                    const core::resultado<std::optional<QString>>& revision) {
     const QString rechazo = !revision ? revision.error().mensaje : revision.valor().value_or(QString());

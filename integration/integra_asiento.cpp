@@ -42,10 +42,7 @@ integra_asiento::integra_asiento(shell::contexto& ctx, const QString& modo, cons
         formkit::pon_seleccion_al_entrar(c);
     }
     capa->addLayout(campos);
-    graba = new formkit::boton_guardar;
-    graba->setMinimumSize(100, 40);
-    capa->addWidget(graba, 0, Qt::AlignHCenter);
-    capa->addStretch(1);
+    graba = guardar_al_pie(capa);
     // Closed without saving, the hub still reloads.
     pon_resultado(2);
     elfoco = QStringLiteral("numero");

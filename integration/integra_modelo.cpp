@@ -34,7 +34,7 @@ core::resultado<QString> proximo_numero_integra(core::entorno& e) {
 }
 
 core::resultado<std::optional<QString>> revisa_numero_integra(core::entorno& e, const QString& numero,
-                                                              std::int64_t registro) {
+                                                              std::int64_t registro, const QString& usado) {
     const QString n = numero.trimmed();
     if (n.isEmpty()) return std::optional<QString>(QStringLiteral("el número del Asiento no puede estar en blanco..."));
     if (auto h = abre_tablas(e); !h) return h.error();
@@ -43,7 +43,7 @@ core::resultado<std::optional<QString>> revisa_numero_integra(core::entorno& e, 
     st.valor().liga(1, corto(n, ancho_numero_integra)).liga(2, registro);
     const bool hay = st.valor().paso();
     if (const auto* f = st.valor().falla()) return *f;
-    if (hay) return std::optional<QString>(QStringLiteral("Asiento Definido ya existe..."));
+    if (hay) return std::optional<QString>(usado);
     return std::optional<QString>();
 }
 
@@ -80,6 +80,35 @@ core::resultado<std::int64_t> graba_integra(core::entorno& e, const plantilla_in
     const std::int64_t guardado = p.registro == 0 ? db.ultimo_id() : p.registro;
     if (auto h = tx.confirma(); !h) return h.error();
     return guardado;
+}
+
+core::resultado<std::int64_t> duplica_integra(core::entorno& e, const QString& numero_origen,
+                                              const plantilla_integra& destino) {
+    if (auto h = abre_tablas(e); !h) return h.error();
+    core::conexion& db = e.datos.db();
+    core::transaccion tx(db);
+    if (!tx.valida()) return *tx.falla();
+    auto rechazo = revisa_numero_integra(e, destino.numero, 0, comprobante_ya_existe);
+    if (!rechazo) return rechazo.error();
+    if (rechazo.valor()) return hacer_fallo(core::clase_fallo::cancelado, *rechazo.valor(), QStringLiteral("integra"));
+    const QString numero = corto(destino.numero.trimmed(), ancho_numero_integra);
+    auto fila = db.prepara(QStringLiteral("INSERT INTO integra (numero, nombre, referencia) VALUES (?1, ?2, ?3)"));
+    if (!fila) return fila.error();
+    fila.valor()
+        .liga(1, numero)
+        .liga(2, corto(core::a_mayusculas(destino.nombre), ancho_nombre_integra))
+        .liga(3, corto(core::a_mayusculas(destino.referencia), ancho_referencia_integra));
+    if (auto h = fila.valor().ejecuta(); !h) return h.error();
+    const std::int64_t copia = db.ultimo_id();
+    // The lines keep their rule, reference, concept, sign and order.
+    auto lineas = db.prepara(QStringLiteral("INSERT INTO integrar (numero, nnorma, referencia, concepto, signo) "
+                                            "SELECT ?1, nnorma, referencia, concepto, signo FROM integrar "
+                                            "WHERE numero = ?2 ORDER BY recno"));
+    if (!lineas) return lineas.error();
+    if (auto h = lineas.valor().liga(1, numero).liga(2, corto(numero_origen.trimmed(), ancho_numero_integra)).ejecuta(); !h)
+        return h.error();
+    if (auto h = tx.confirma(); !h) return h.error();
+    return copia;
 }
 
 std::optional<QString> nombre_norma(core::entorno& e, const QString& nnorma) {

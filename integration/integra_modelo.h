@@ -42,9 +42,21 @@ inline constexpr int ancho_concepto_renglon = 30;
 // number in text order.
 core::resultado<QString> proximo_numero_integra(core::entorno& e);
 
-// The refusal of a template number for the template registro (0: new).
+inline const QString asiento_ya_existe = QStringLiteral("Asiento Definido ya existe...");
+inline const QString comprobante_ya_existe = QStringLiteral("Comprobante ya existe...");
+
+// The refusal of a template number for the template registro (0: new);
+// usado is the refusal of a number another template has.
 core::resultado<std::optional<QString>> revisa_numero_integra(core::entorno& e, const QString& numero,
-                                                              std::int64_t registro);
+                                                              std::int64_t registro,
+                                                              const QString& usado = asiento_ya_existe);
+
+// Copies the template numero_origen with its lines, in their order, under
+// the destination's number (trimmed), description and reference (upper
+// case), refused as "Comprobante ya existe..." when that number is taken.
+// One transaction. The copy's record number.
+core::resultado<std::int64_t> duplica_integra(core::entorno& e, const QString& numero_origen,
+                                              const plantilla_integra& destino);
 
 // Inserts (registro 0) or rewrites the template; an edit first gives the new
 // number to the lines that carry numero_antes. One transaction: all of it

@@ -73,10 +73,7 @@ integra_renglon::integra_renglon(shell::contexto& ctx, const QString& modo, cons
     signo->setMaximumWidth(40);
     campos->addRow(QStringLiteral("SIGNO:"), signo);
     capa->addLayout(campos);
-    graba = new formkit::boton_guardar;
-    graba->setMinimumSize(100, 40);
-    capa->addWidget(graba, 0, Qt::AlignHCenter);
-    capa->addStretch(1);
+    graba = guardar_al_pie(capa);
 
     connect(lupa, &QPushButton::clicked, this, [this] {
         QString elegido;

@@ -9,6 +9,7 @@
 
 #include "formkit/buscar/busca.h"
 #include "integration/integra_asiento.h"
+#include "integration/integra_duplicar.h"
 #include "integration/integra_renglon.h"
 #include "tests/apoyo/revisa_ventana.h"
 #include "tests/formkit/apoyo_kit.h"
@@ -19,6 +20,30 @@ namespace {
 using prueba::activa;
 using prueba::banco;
 
+// A number refused on leaving its box, which keeps the focus, and again on
+// "Guardar"; each time one message.
+struct numero_rechazado {
+    const char* nombre;
+    const char* numero;
+    const char* mensaje;
+};
+
+void rechaza(banco& b, QWidget& v, QLineEdit* numero, formkit::boton_guardar* graba,
+             std::initializer_list<numero_rechazado> casos) {
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        b.srv.textos.clear();
+        numero->setText(QString::fromLatin1(c.numero));
+        QTest::keyClick(numero, Qt::Key_Tab);
+        EXPECT_EQ(b.srv.textos.join(QLatin1Char('|')).toStdString(), c.mensaje);
+        QTRY_VERIFY_WITH_TIMEOUT(numero->hasFocus(), 1000);
+        b.srv.textos.clear();
+        QTest::mouseClick(graba->Command1, Qt::LeftButton);
+        EXPECT_EQ(b.srv.textos.join(QLatin1Char('|')).toStdString(), c.mensaje);
+        EXPECT_TRUE(v.isVisible());
+    }
+}
+
 TEST(integra_asiento, nuevo_propone_revisa_y_crea) {
     banco b;
     prueba::pon_plantilla(b, QStringLiteral("0000000009"));
@@ -26,30 +51,9 @@ TEST(integra_asiento, nuevo_propone_revisa_y_crea) {
     activa(f);
     EXPECT_EQ(f.numero->text(), QStringLiteral("0000000010"));
     EXPECT_TRUE(f.numero->hasFocus());
-
-    struct caso {
-        const char* nombre;
-        const char* numero;
-        const char* mensaje;
-    };
-    const caso casos[] = {
-        {"en blanco", "", "el número del Asiento no puede estar en blanco..."},
-        {"usado", "0000000009", "Asiento Definido ya existe..."},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        b.srv.textos.clear();
-        f.numero->setText(QString::fromLatin1(c.numero));
-        QTest::keyClick(f.numero, Qt::Key_Tab);
-        EXPECT_EQ(b.srv.textos.join(QLatin1Char('|')).toStdString(), c.mensaje);
-        // The box cannot be left.
-        QTRY_VERIFY_WITH_TIMEOUT(f.numero->hasFocus(), 1000);
-        // Nor does a click on Guardar skip the check.
-        b.srv.textos.clear();
-        QTest::mouseClick(f.graba->Command1, Qt::LeftButton);
-        EXPECT_EQ(b.srv.textos.join(QLatin1Char('|')).toStdString(), c.mensaje);
-        EXPECT_TRUE(f.isVisible());
-    }
+    rechaza(b, f, f.numero, f.graba,
+            {{"en blanco", "", "el número del Asiento no puede estar en blanco..."},
+             {"usado", "0000000009", "Asiento Definido ya existe..."}});
     EXPECT_EQ(prueba::filas_integra(b).size(), 1);
 
     f.numero->setText(QStringLiteral("0000000010"));
@@ -250,6 +254,58 @@ TEST_F(con_plantillas, la_busqueda_real_lista_las_normas) {
     EXPECT_TRUE(r.graba->isVisible());
 }
 
+TEST_F(con_plantillas, duplicar_copia_con_sus_lineas) {
+    prueba::pon_plantilla(b, QStringLiteral("0000000009"), QStringLiteral("VACIA"));
+    integration::integra_duplicar d(b.ctx, QStringLiteral("EDITAR"), actual());
+    activa(d);
+    // The highest number's successor, whatever the origin.
+    EXPECT_EQ(d.numero->text(), QStringLiteral("0000000010"));
+    EXPECT_EQ(d.numero_origen->text(), QStringLiteral("0000000001"));
+    EXPECT_TRUE(d.numero_origen->isReadOnly());
+    EXPECT_EQ(d.nombre->text(), QStringLiteral("DIARIO"));
+    rechaza(b, d, d.numero, d.graba,
+            {{"en blanco", "", "el número del Asiento no puede estar en blanco..."},
+             {"el del origen", "0000000001", "Comprobante ya existe..."},
+             {"otro usado", "0000000009", "Comprobante ya existe..."}});
+    d.numero->setText(QStringLiteral(" 12 "));
+    QTest::keyClick(d.numero, Qt::Key_Tab);
+    QTest::qWait(1);
+    QTest::keyClicks(d.nombre, QStringLiteral("copia"));
+    QTest::mouseClick(d.graba->Command1, Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), 2);
+    EXPECT_EQ(prueba::filas_integra(b).last(), QStringLiteral("12|COPIA|REF"));
+    EXPECT_EQ(prueba::lineas_integrar(b).mid(4), (QStringList{"12|00001", "12|00002", "12|00003"}));
+    // The origin keeps its own.
+    EXPECT_EQ(prueba::lineas_integrar(b).first(), QStringLiteral("0000000001|00001"));
+
+    // A template without lines is copied without lines; closing copies nothing.
+    integration::integra_duplicar sin(b.ctx, QStringLiteral("EDITAR"),
+                                      {0, QStringLiteral("0000000009"), QStringLiteral("VACIA"), QStringLiteral("REF")});
+    activa(sin);
+    QTest::mouseClick(sin.graba->Command1, Qt::LeftButton);
+    // "12" is now the highest number in text order.
+    EXPECT_EQ(prueba::filas_integra(b).last().toStdString(), "13|VACIA|REF");
+    EXPECT_EQ(prueba::lineas_integrar(b).size(), 7);
+    integration::integra_duplicar cierra(b.ctx, QStringLiteral("EDITAR"), actual());
+    activa(cierra);
+    b.srv.consentir = {true};
+    QTest::keyClick(&cierra, Qt::Key_Escape);
+    EXPECT_EQ(cierra.result(), 2);
+    EXPECT_EQ(prueba::filas_integra(b).size(), 5);
+}
+
+TEST_F(con_plantillas, duplicar_falla_sin_dejar_nada) {
+    // The lines' copy fails after the row went in: neither stays.
+    ASSERT_TRUE(b.db().ejecuta(QStringLiteral("CREATE TEMP TRIGGER falla BEFORE INSERT ON integrar "
+                                              "BEGIN SELECT RAISE(ABORT, 'falla'); END"))
+                    .ok());
+    auto r = integration::duplica_integra(*b.e, QStringLiteral("0000000001"),
+                                          {0, QStringLiteral("0000000005"), QStringLiteral("X"), {}});
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(prueba::filas_integra(b).size(), 2);
+}
+
 TEST(controles, fichas_de_plantillas) {
     prueba::revisa_tabla<banco>({
         {"integra_asiento",
@@ -271,6 +327,16 @@ TEST(controles, fichas_de_plantillas) {
                                                                    l.numero, l);
          },
          {.orden = {"nnorma", "lupa", "referencia", "concepto", "signo", "Command1"}}},
+        {"integra_duplicar",
+         [](banco& b) {
+             prueba::pon_plantilla(b, QStringLiteral("0000000001"));
+             return std::make_unique<integration::integra_duplicar>(
+                 b.ctx, QStringLiteral("EDITAR"),
+                 integration::plantilla_integra{1, QStringLiteral("0000000001"), QStringLiteral("DIARIO"),
+                                                QStringLiteral("REF")});
+         },
+         {.orden = {"numero", "nombre", "referencia", "Command1"},
+          .sin_tab = {"numero_origen", "nombre_origen", "referencia_origen"}}},
     });
 }
 
