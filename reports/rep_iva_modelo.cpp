@@ -104,16 +104,24 @@ core::resultado<std::unordered_map<std::string, std::array<sumas_lado, 2>>> suma
         {});
     if (!st) return st.error();
     core::sentencia& s = st.valor();
+    // The rows come entry by entry: the key is looked up once per entry.
+    std::string ultima;
+    std::array<sumas_lado, 2>* x = nullptr;
     while (s.paso()) {
         const std::string_view t = s.utf8(2);
         int k = 0;
         while (k < sumas && (t.empty() || tipos[k] != t[0])) ++k;
         if (k == sumas) continue;
+        const std::string_view numero = s.utf8(0), fecha = s.utf8(1);
+        if (!x || ultima.size() != numero.size() + fecha.size() + 1 || ultima.compare(0, numero.size(), numero) != 0 ||
+            ultima.compare(numero.size() + 1, std::string::npos, fecha) != 0) {
+            ultima = clave_de(s, 0, 1);
+            x = &por[ultima];
+        }
         const centimos c = core::a_centimos(s.numero(5));
-        auto& x = por[clave_de(s, 0, 1)];
         for (const lado l : {compra, venta}) {
             if (!s.logico(l == compra ? 3 : 4)) continue;
-            centimos& suma = x[l][static_cast<size_t>(k)];
+            centimos& suma = (*x)[l][static_cast<size_t>(k)];
             if (__builtin_add_overflow(suma, c, &suma) || !core::importe_cabe(suma)) return desborde(s.texto(0));
         }
     }
@@ -157,17 +165,27 @@ std::vector<double> valores(libro_iva l, const factura& f, double tasa, const su
     }
 }
 
+// r01 as libror is built, p2 the same with its own columns; written in the
+// run's transaction, so a failed run leaves the last ones whole.
 core::hecho crea_tablas(core::entorno& e, const std::vector<columna_extra>& x) {
-    // Both as libror is built, then p2's own columns.
-    if (!e.datos.duplica(QStringLiteral("libror"), QStringLiteral("r01,p2"), 0))
-        return core::hacer_fallo(core::clase_fallo::cancelado, {});
+    const core::alias_abierto* origen = e.datos.alias(QStringLiteral("libror"));
+    if (!origen) return core::hacer_fallo(core::clase_fallo::cancelado, {});
+    auto campos = core::estructura(e.datos.db(), origen->esquema, origen->tabla);
+    if (!campos) return campos.error();
+    QStringList defs{QStringLiteral("recno INTEGER PRIMARY KEY AUTOINCREMENT")};
+    for (const core::campo& c : campos.valor()) {
+        if (c.nombre.compare(QLatin1String("recno"), Qt::CaseInsensitive) == 0) continue;
+        QString d = core::ident(c.nombre) + QLatin1Char(' ') + c.declarado;
+        if (!c.defecto.isEmpty()) d += QStringLiteral(" NOT NULL DEFAULT ") + c.defecto;
+        defs << d;
+    }
     e.datos.f_cerrar(QStringLiteral("r01,p2"));
+    QStringList p2 = defs;
     for (const columna_extra& c : x)
-        if (auto h = e.datos.db().ejecuta_una(QStringLiteral("ALTER TABLE main.p2 ADD COLUMN %1 %2 NOT NULL DEFAULT 0")
-                                                  .arg(QLatin1String(c.nombre), QLatin1String(c.tipo)));
-            !h)
-            return h;
-    return {};
+        p2 << QStringLiteral("%1 %2 NOT NULL DEFAULT 0").arg(QLatin1String(c.nombre), QLatin1String(c.tipo));
+    return e.datos.db().ejecuta(QStringLiteral("DROP TABLE IF EXISTS main.r01; DROP TABLE IF EXISTS main.p2; "
+                                               "CREATE TABLE main.r01 (%1); CREATE TABLE main.p2 (%2)")
+                                    .arg(defs.join(QStringLiteral(", ")), p2.join(QStringLiteral(", "))));
 }
 
 }  // namespace
@@ -185,20 +203,23 @@ core::resultado<int> genera_iva(core::entorno& e, const parametros_iva& p) {
         tasas = core::tasas_iva{};
     }
     const std::vector<columna_extra> x = extras(p.libro);
-    if (auto h = crea_tablas(e, x); !h) return h.error();
-    auto cols = ledger::columnas_trabajo(e, QStringLiteral("r01"));
-    if (!cols) return cols.error();
-
     core::conexion& db = e.datos.db();
     core::transaccion tx(db);
     if (!tx.valida()) return *tx.falla();
+    if (auto h = crea_tablas(e, x); !h) return h.error();
+    auto cols = ledger::columnas_trabajo(e, QStringLiteral("r01"));
+    if (!cols) return cols.error();
     std::vector<core::valor> ligados;
     if (p.libro == libro_iva::retencion)
         ligados = {core::valor(core::recorta_derecha(p.comprobante))};
     else
         ligados = {core::valor(core::fecha_iso(desde)), core::valor(core::fecha_iso(hasta))};
-    if (p.libro == libro_iva::retencion && core::recorta_derecha(p.comprobante).isEmpty()) return 0;
-    if (p.libro != libro_iva::retencion && (!desde.isValid() || !hasta.isValid())) return 0;
+    const bool sin_clave = p.libro == libro_iva::retencion ? core::recorta_derecha(p.comprobante).isEmpty()
+                                                           : !desde.isValid() || !hasta.isValid();
+    if (sin_clave) {
+        if (auto h = tx.confirma(); !h) return h.error();
+        return 0;
+    }
     if (auto h = ledger::ejecuta_sql(e,
                                      QStringLiteral("INSERT INTO main.r01 (%1) SELECT %1 FROM %2 WHERE %3")
                                          .arg(cols.valor(), e.datos.nombre_sql(QStringLiteral("libror")), seleccion(p.libro)),
@@ -211,22 +232,14 @@ core::resultado<int> genera_iva(core::entorno& e, const parametros_iva& p) {
     auto fs = facturas(e);
     if (!fs) return fs.error();
 
-    if (auto h = db.ejecuta(QStringLiteral("DROP TABLE IF EXISTS temp.iva_extra; CREATE TEMP TABLE iva_extra "
-                                           "(recno INTEGER PRIMARY KEY%1)")
-                                .arg([&] {
-                                    QString t;
-                                    for (const columna_extra& c : x) t += QStringLiteral(", %1 NUMERIC").arg(QLatin1String(c.nombre));
-                                    return t;
-                                }()));
-        !h)
-        return h.error();
-    QStringList nombres, marcas{QStringLiteral("?1")};
+    // Each invoice line copied from r01 with its own figures, in r01's order.
+    QStringList nombres, marcas;
     for (size_t i = 0; i < x.size(); ++i) {
         nombres << QLatin1String(x[i].nombre);
         marcas << QStringLiteral("?%1").arg(i + 2);
     }
-    auto ins = db.prepara(QStringLiteral("INSERT INTO temp.iva_extra (recno, %1) VALUES (%2)")
-                              .arg(nombres.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
+    auto ins = db.prepara(QStringLiteral("INSERT INTO main.p2 (%1, %2) SELECT %1, %3 FROM main.r01 WHERE recno = ?1")
+                              .arg(cols.valor(), nombres.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
     if (!ins) return ins.error();
     const sumas_lado cero{};
     for (const factura& f : fs.valor()) {
@@ -239,14 +252,6 @@ core::resultado<int> genera_iva(core::entorno& e, const parametros_iva& p) {
         for (size_t i = 0; i < v.size(); ++i) st.liga(static_cast<int>(i + 2), v[i]);
         if (auto h = st.ejecuta(); !h) return h.error();
     }
-    if (auto h = db.ejecuta_una(QStringLiteral("INSERT INTO main.p2 (%1, %2) SELECT r.%3, x.%4 FROM main.r01 r "
-                                               "JOIN temp.iva_extra x ON x.recno = r.recno ORDER BY r.recno")
-                                    .arg(cols.valor(), nombres.join(QStringLiteral(", ")),
-                                         cols.valor().split(QStringLiteral(", ")).join(QStringLiteral(", r.")),
-                                         nombres.join(QStringLiteral(", x."))));
-        !h)
-        return h.error();
-    if (auto h = db.ejecuta_una(QStringLiteral("DROP TABLE temp.iva_extra")); !h) return h.error();
     if (auto h = tx.confirma(); !h) return h.error();
     if (!e.datos.abrir(QStringLiteral("p2"))) return core::hacer_fallo(core::clase_fallo::cancelado, {});
     return static_cast<int>(fs.valor().size());

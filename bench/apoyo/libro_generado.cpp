@@ -25,6 +25,28 @@ void copiar(const QString& de, const QString& a) {
     }
 }
 
+// The line just written becomes line r of an invoice: its type, side and,
+// on the invoice line, the invoice's data.
+void marca_factura(core::conexion& db, int r, bool compra, QDate factura, int a) {
+    auto st = db.prepara_guardada(QStringLiteral(
+        "UPDATE libror SET tipo = ?1, compra = ?2, venta = ?3, fec_fis = ?4, rif_fis = ?5, raz_fis = ?6, fac_fis = ?7, "
+        "con_fis = ?8, com_fis = ?9, iva_fis = 'A', contribuye = ?10 WHERE recno = last_insert_rowid()"));
+    if (!st) return;
+    const bool factura_r = r == 0;
+    st.valor()
+        .liga(1, QString(QLatin1Char("12345"[r])))
+        .liga(2, compra)
+        .liga(3, !compra)
+        .liga(4, factura_r ? core::fecha_iso(factura) : QString())
+        .liga(5, factura_r ? QStringLiteral("J-%1-0").arg(a % 500, 8, 10, QLatin1Char('0')) : QString())
+        .liga(6, factura_r ? QStringLiteral("PROVEEDOR %1").arg(a % 500) : QString())
+        .liga(7, factura_r ? QStringLiteral("F-%1").arg(a) : QString())
+        .liga(8, factura_r ? QStringLiteral("00-%1").arg(a) : QString())
+        .liga(9, factura_r && compra ? QStringLiteral("%1").arg(a / 4, 10, 10, QLatin1Char('0')) : QString())
+        .liga(10, a % 3 != 0);
+    (void)st.valor().ejecuta();
+}
+
 }  // namespace
 
 QStringList codigos_detalle(int cuantas) {
@@ -98,7 +120,9 @@ libro_generado::libro_generado(const tamano_libro& t) {
         const int n = ++por_dia[f];
         const QString numero = QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0'));
         const bool actual = azar() % 10 != 0;
-        const int renglones = 2 + static_cast<int>(azar() % 5);
+        const int renglones = t.facturas ? 10 : 2 + static_cast<int>(azar() % 5);
+        const bool compra = a % 20 != 0;
+        const QDate factura = f.addDays(-static_cast<qint64>(azar() % 6));
         std::int64_t total = 0;
         for (int r = 0; r < renglones; ++r) {
             std::int64_t centimos;
@@ -118,6 +142,7 @@ libro_generado::libro_generado(const tamano_libro& t) {
                 .liga(5, static_cast<double>(centimos) / 100.0)
                 .liga(6, actual);
             (void)lin.valor().ejecuta();
+            if (t.facturas && r < 5) marca_factura(db, r, compra, factura, a);
             ++lineas_;
         }
         cab.valor().reinicia();

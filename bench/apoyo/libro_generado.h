@@ -16,6 +16,9 @@ struct tamano_libro {
     int asientos = 100000;
     int anios = 3;
     int empresas = 1;  // companies in xcontrol; the book goes to company 1
+    // Every entry an invoice of 10 lines, types 1 to 5 among them: 19 in 20
+    // purchases, the rest sales, the invoice dated up to 5 days earlier.
+    bool facturas = false;
 };
 
 class libro_generado {
