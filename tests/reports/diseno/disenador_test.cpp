@@ -191,6 +191,23 @@ TEST_F(ventana_diseno, el_raton_estira_bandas_y_lleva_elementos_de_una_banda_a_o
     EXPECT_EQ(v->modelo().d().pie_pagina.elementos[0].texto, QStringLiteral("Etiqueta"));
     accion("a_borrar");
     EXPECT_TRUE(v->modelo().d().pie_pagina.elementos.empty());
+
+    // Two chosen with Ctrl move together under the arrows.
+    QTest::keyClick(v->elementos, Qt::Key_Return);
+    v->elementos->setCurrentRow(7);  // a date
+    QTest::keyClick(v->elementos, Qt::Key_Return);
+    ASSERT_EQ(v->modelo().d().pie_pagina.elementos.size(), 2u);
+    ASSERT_TRUE(v->modelo().cambia(QStringLiteral("x"), [](inf::diseno& d) { d.pie_pagina.elementos[1].x = 60; }).ok());
+    const ref_banda pie_pagina{clase_banda::pie_pagina};
+    QTest::mouseClick(v->pagina, Qt::LeftButton, {}, v->pagina->rect_de({pie_pagina, 0}).center().toPoint());
+    QTest::mouseClick(v->pagina, Qt::LeftButton, Qt::ControlModifier, v->pagina->rect_de({pie_pagina, 1}).center().toPoint());
+    EXPECT_EQ(v->modelo().seleccion().size(), 2u);
+    QTest::keyClick(v->pagina, Qt::Key_Down);
+    QTest::keyClick(v->pagina, Qt::Key_Right);
+    EXPECT_DOUBLE_EQ(v->modelo().d().pie_pagina.elementos[0].x, 1);
+    EXPECT_DOUBLE_EQ(v->modelo().d().pie_pagina.elementos[0].y, 1);
+    EXPECT_DOUBLE_EQ(v->modelo().d().pie_pagina.elementos[1].x, 61);
+    EXPECT_DOUBLE_EQ(v->modelo().d().pie_pagina.elementos[1].y, 1);
 }
 
 TEST_F(ventana_diseno, las_imagenes_se_eligen_dentro_de_la_instalacion) {
