@@ -298,6 +298,22 @@ core::resultado<linea> lee_linea(core::entorno& e, std::int64_t registro) {
     return l;
 }
 
+namespace {
+
+// The entry a line belongs to, as stored; an empty number and a null date
+// when the row is gone.
+core::resultado<std::pair<QString, QDate>> entrada_de_linea(core::entorno& e, std::int64_t registro) {
+    auto st = consulta(e, QStringLiteral("SELECT numero, fecha FROM libror WHERE recno = ?1"), {fila_id(registro)});
+    if (!st) return st.error();
+    if (!st.valor().paso()) {
+        if (const auto* f = st.valor().falla()) return *f;
+        return std::pair<QString, QDate>();
+    }
+    return std::pair(core::recorta_derecha(st.valor().texto(0)), core::desde_iso(st.valor().texto(1)));
+}
+
+}  // namespace
+
 core::resultado<std::int64_t> inserta_linea(core::entorno& e, const linea& l) {
     if (auto h = verifica_linea(l); !h) return h.error();
     if (auto h = abre_tablas(e, {"libror", "contador"}); !h) return h.error();
@@ -324,6 +340,7 @@ core::resultado<std::int64_t> inserta_linea(core::entorno& e, const linea& l) {
     const std::int64_t nuevo = e.datos.db().ultimo_id();
     if (l.compra)
         if (auto h = sube_contador(e, com_fis); !h) return h.error();
+    if (auto h = recalcula_totales(e, l.numero, l.fecha); !h) return h.error();
     if (auto h = tx.confirma(); !h) return h.error();
     return nuevo;
 }
@@ -338,6 +355,8 @@ core::hecho actualiza_linea(core::entorno& e, std::int64_t registro, const linea
         asignaciones << QStringLiteral("%1 = ?%2").arg(QString::fromLatin1(nombre)).arg(valores.size());
     }
     valores.push_back(fila_id(registro));
+    core::transaccion tx(e.datos.db());
+    if (!tx.valida()) return *tx.falla();
     if (auto h = ejecuta_sql(e,
                              QStringLiteral("UPDATE libror SET %1 WHERE recno = ?%2")
                                  .arg(asignaciones.join(QStringLiteral(", ")))
@@ -348,12 +367,23 @@ core::hecho actualiza_linea(core::entorno& e, std::int64_t registro, const linea
     if (e.datos.db().cambios() != 1)
         return hacer_fallo(core::clase_fallo::no_encontrado, QStringLiteral("El renglón ya no existe..."),
                            QStringLiteral("libror"));
-    return {};
+    auto k = entrada_de_linea(e, registro);
+    if (!k) return k.error();
+    if (auto h = recalcula_totales(e, k.valor().first, k.valor().second); !h) return h;
+    return tx.confirma();
 }
 
 core::hecho borra_linea(core::entorno& e, std::int64_t registro) {
     if (auto h = abre_tablas(e, {"libror"}); !h) return h.error();
-    return ejecuta_sql(e, QStringLiteral("DELETE FROM libror WHERE recno = ?1"), {fila_id(registro)});
+    core::transaccion tx(e.datos.db());
+    if (!tx.valida()) return *tx.falla();
+    // The key is read before the row goes: its entry's totals follow.
+    auto k = entrada_de_linea(e, registro);
+    if (!k) return k.error();
+    if (auto h = ejecuta_sql(e, QStringLiteral("DELETE FROM libror WHERE recno = ?1"), {fila_id(registro)}); !h) return h;
+    if (k.valor().second.isValid())
+        if (auto h = recalcula_totales(e, k.valor().first, k.valor().second); !h) return h;
+    return tx.confirma();
 }
 
 estado_asiento estado_de(const totales& t) {

@@ -118,8 +118,10 @@ struct linea_asiento {
 
 core::resultado<linea> lee_linea(core::entorno& e, std::int64_t registro);
 
+// Each line write also recomputes its entry's stored totals, in the same
+// transaction: no reader ever sees a line without its totals.
 // Inserts a line; in a purchase line, the voucher counter rises to its
-// voucher number when that is greater, in the same transaction. The row id.
+// voucher number when that is greater. The row id.
 core::resultado<std::int64_t> inserta_linea(core::entorno& e, const linea& l);
 // Rewrites what a line card edits of row registro; key, flags and cierre
 // stay as stored, and the counter is left alone.

@@ -21,43 +21,10 @@
 #include "formkit/menu_desplegable.h"
 #include "formkit/ventana.h"
 #include "ledger/diario/contabilidad_modelo.h"
-#include "ledger/rejilla_lectura.h"
+#include "ledger/diario/rejillas_diario.h"
 #include "shell/contexto.h"
 
 namespace ledger {
-
-// The entry list: date, number, description and the four icon columns.
-class rejilla_asientos : public rejilla_lectura {
-    Q_OBJECT
-public:
-    rejilla_asientos(const contabilidad_modelo& m, const core::globales& g, QObject* padre = nullptr)
-        : rejilla_lectura(padre), m_(m), g_(g) {}
-    QVariant data(const QModelIndex& i, int rol) const override;
-    QVariant headerData(int s, Qt::Orientation o, int rol) const override;
-
-protected:
-    int filas() const override;
-    const QStringList& titulos() const override;
-
-private:
-    const contabilidad_modelo& m_;
-    const core::globales& g_;
-};
-
-// The line list: code, reference, concept and amount.
-class rejilla_renglones : public rejilla_lectura {
-    Q_OBJECT
-public:
-    explicit rejilla_renglones(const contabilidad_modelo& m, QObject* padre = nullptr) : rejilla_lectura(padre), m_(m) {}
-    QVariant data(const QModelIndex& i, int rol) const override;
-
-protected:
-    int filas() const override;
-    const QStringList& titulos() const override;
-
-private:
-    const contabilidad_modelo& m_;
-};
 
 class contabilidad : public formkit::ventana {
     Q_OBJECT
@@ -73,7 +40,6 @@ public:
     int grilla = 1;      // 1 the entry list is active, 2 the line list
     int accionren = 1;   // result of the last line card or confirmation
     std::int64_t regren = 0;
-    bool recalcula = false;
     bool elperiodo = false;
 
     // The windows the commands open, with their result; tests replace them.

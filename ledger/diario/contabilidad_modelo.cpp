@@ -83,12 +83,6 @@ core::hecho contabilidad_modelo::saldos_cuentas() {
     return {};
 }
 
-core::hecho contabilidad_modelo::recalcula_actual() {
-    const fila_asiento* a = asiento();
-    if (!a) return {};
-    return recalcula_totales(e_, a->numero, a->fecha);
-}
-
 core::hecho contabilidad_modelo::consulta(const filtro_asientos& f, std::int64_t registro) {
     auto libro = sql_de(e_, QStringLiteral("libro"));
     if (!libro) return libro.error();

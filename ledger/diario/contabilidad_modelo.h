@@ -78,8 +78,6 @@ public:
     // balance run of both charts.
     core::resultado<int> saldos_libro();
     core::hecho saldos_cuentas();
-    // The stored totals of the current entry, found by its key.
-    core::hecho recalcula_actual();
 
     // Fills t_lib with the entries that pass the filter, by date and then
     // number; the current entry is the one of libro row registro, else the

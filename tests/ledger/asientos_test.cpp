@@ -2,6 +2,8 @@
 // and the voucher counter.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/base/fecha.h"
 #include "core/base/importe.h"
 #include "ledger/asientos.h"
@@ -301,6 +303,54 @@ struct caso_comprobante {
     const char* tecleado;
     const char* uno;
 };
+
+// Every line write leaves its entry's stored totals equal to its lines, in
+// the same transaction: when the totals cannot be written, neither is the line.
+TEST(asientos, cada_escritura_de_renglon_deja_los_totales_al_dia) {
+    struct caso {
+        const char* nombre;
+        std::function<core::hecho(banco&, std::int64_t linea)> escribe;
+        const char* totales;   // "debitos|creditos" in cents after the write
+        std::int64_t renglones;  // lines of the entry afterwards
+    };
+    const auto otra = [] {
+        ledger::linea l = linea_compra("2", "");
+        l.monto = -2500;
+        return l;
+    };
+    const caso casos[] = {
+        {"inserta", [&](banco& b, std::int64_t) -> core::hecho {
+             auto r = ledger::inserta_linea(*b.e, otra());
+             if (!r) return r.error();
+             return {};
+         }, "-2500|12345", 2},
+        {"actualiza", [&](banco& b, std::int64_t linea) { return ledger::actualiza_linea(*b.e, linea, otra()); },
+         "-2500|0", 1},
+        {"borra", [](banco& b, std::int64_t linea) { return ledger::borra_linea(*b.e, linea); }, "0|0", 0},
+    };
+    const QString totales =
+        QStringLiteral("SELECT CAST(ROUND(debitos * 100) AS INTEGER) || '|' || CAST(ROUND(creditos * 100) AS INTEGER) FROM libro");
+    const QString lineas = QStringLiteral("SELECT COUNT(*) FROM libror");
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const bool refusa : {false, true}) {
+            SCOPED_TRACE(refusa ? "totales rehusados" : "totales escritos");
+            banco b;
+            pon_asiento(b, QStringLiteral("0000000001"), dia);
+            const std::int64_t linea = pon_renglon(b, QStringLiteral("0000000001"), dia, 12345);
+            ASSERT_TRUE(ledger::recalcula_totales(*b.e, QStringLiteral("0000000001"), dia).ok());
+            const QStringList antes = columna(b, totales);
+            if (refusa) {
+                ASSERT_TRUE(b.db().ejecuta(QStringLiteral("CREATE TEMP TRIGGER sin_totales BEFORE UPDATE ON libro "
+                                                          "BEGIN SELECT RAISE(ABORT, 'no'); END")).ok());
+            }
+            const core::hecho h = c.escribe(b, linea);
+            EXPECT_EQ(h.ok(), !refusa);
+            EXPECT_EQ(columna(b, totales), refusa ? antes : QStringList{QString::fromLatin1(c.totales)});
+            EXPECT_EQ(cuenta_filas(b, lineas), refusa ? 1 : c.renglones);
+        }
+    }
+}
 
 TEST(asientos, comprobante_de_un_solo_ancho) {
     const caso_comprobante casos[] = {

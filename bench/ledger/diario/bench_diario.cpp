@@ -168,9 +168,9 @@ void graba_linea(benchmark::State& s) {
             s.SkipWithError(id.error().mensaje.toStdString().c_str());
             break;
         }
-        if (falla(s, m.recalcula_actual()) || falla(s, m.carga_lineas(false, 0))) break;
+        if (falla(s, m.carga_lineas(false, 0))) break;
         s.PauseTiming();
-        const bool limpia = !falla(s, ledger::borra_linea(*e, id.valor())) && !falla(s, m.recalcula_actual());
+        const bool limpia = !falla(s, ledger::borra_linea(*e, id.valor()));
         s.ResumeTiming();
         if (!limpia) break;
     }
