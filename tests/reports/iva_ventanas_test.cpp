@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "formkit/buscar/busca.h"
 #include "reports/rep_iva.h"
 #include "reports/reportes.h"
 #include "tests/apoyo/espera.h"
@@ -152,6 +153,34 @@ TEST_F(ventanas_iva, comprobante_con_su_ventana_de_busqueda) {
     v.elige_comprobante = [](QWidget*) { return QString(); };
     v.buscar->click();
     EXPECT_TRUE(v.compro->text().isEmpty());
+}
+
+// The pick window over the posted purchase invoice lines that carry a
+// voucher, in invoice-date order; a row picked fills the box.
+TEST_F(ventanas_iva, la_ventana_de_comprobantes) {
+    reports::rep_retencion v(l.ctx);
+    activa(v);
+    QStringList filas, titulos;
+    cuando_abra(QStringLiteral("buscar3"), [&](QWidget* w) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        auto& b = *static_cast<formkit::busca*>(w);
+        EXPECT_EQ(b.barra()->Label1->text(), QStringLiteral("Comprobantes de Retención"));
+        EXPECT_EQ(b.Label1->text(), QStringLiteral("Buscar Razón Social"));
+        auto* m = b.lista->model();
+        for (int c = 0; c < m->columnCount(); ++c) titulos << m->headerData(c, Qt::Horizontal).toString();
+        for (int r = 0; r < m->rowCount(); ++r)
+            filas << QStringList{m->index(r, 0).data().toString(), m->index(r, 1).data().toString().trimmed(),
+                                 m->index(r, 2).data().toString()}
+                         .join(QLatin1Char(' '));
+        const QRect celda = b.lista->visualRect(m->index(1, 0));
+        QTest::mouseClick(b.lista->viewport(), Qt::LeftButton, {}, celda.center());
+        QTest::mouseClick(b.lista->viewport(), Qt::LeftButton, {}, celda.center());
+    });
+    v.buscar->click();
+    EXPECT_EQ(titulos, (QStringList{"Fecha", "Razón Social", "Comprobante"}));
+    EXPECT_EQ(filas, (QStringList{"10/05/2024 PROVEEDOR UNO 0000000012", "15/01/2026 PROVEEDOR TRES 0000000013",
+                                  "27/02/2026 PROVEEDOR UNO 0000000012"}));
+    EXPECT_EQ(v.compro->text(), QStringLiteral("0000000013"));
 }
 
 TEST(hub_iva, las_entradas_abren_los_libros) {
