@@ -122,12 +122,12 @@ resultado<QString> carga(conexion& db, const QString& ruta, QTime ahora, const s
     }
     transaccion tr(db);
     if (!tr.valida()) return *tr.falla();
-    if (auto r = db.ejecuta(QStringLiteral("CREATE TABLE main.%1 (recno INTEGER PRIMARY KEY AUTOINCREMENT, "
+    if (auto r = db.ejecuta(QStringLiteral("CREATE TEMP TABLE %1 (recno INTEGER PRIMARY KEY AUTOINCREMENT, "
                                            "registro NUMERIC(10,0) NOT NULL DEFAULT 0, %2)")
                                 .arg(ident(tabla), definiciones.join(QStringLiteral(", "))));
         !r)
         return r.error();
-    auto st = db.prepara(QStringLiteral("INSERT INTO main.%1 (registro, %2) VALUES (?, %3)")
+    auto st = db.prepara(QStringLiteral("INSERT INTO temp.%1 (registro, %2) VALUES (?, %3)")
                              .arg(ident(tabla), nombres.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
     if (!st) return st.error();
     sentencia& s = st.valor();

@@ -11,10 +11,11 @@ namespace core {
 
 class conexion;
 
-// Reads the active sheet of the workbook at ruta into a new table of the
-// program folder's database ("main"), named "tabla" + the seconds since
-// midnight at ahora (with a suffix when that name is taken), and gives its
-// name; empty when no column can be kept. avance hears the percentage done.
+// Reads the active sheet of the workbook at ruta into a new TEMP table,
+// which goes with the connection and is seen by no other station, named
+// "tabla" + the seconds since midnight at ahora (with a suffix when that
+// name is taken), and gives its name; empty when no column can be kept.
+// avance hears the percentage done.
 resultado<QString> cargar_hoja(conexion& db, const QString& ruta, QTime ahora = QTime::currentTime(),
                                const std::function<void(int)>& avance = {});
 

@@ -20,7 +20,7 @@ protected:
                        prueba::xlsx_de({{"Hoja1", "worksheets/sheet1.xml", filas}}, {}, {}, "<xf numFmtId=\"0\"/><xf numFmtId=\"14\"/>"));
     }
     int tablas() {
-        auto r = db.escalar(QStringLiteral("SELECT count(*) FROM main.sqlite_master WHERE type = 'table' AND name LIKE 'tabla%'"));
+        auto r = db.escalar(QStringLiteral("SELECT count(*) FROM temp.sqlite_master WHERE type = 'table' AND name LIKE 'tabla%'"));
         EXPECT_TRUE(r.ok());
         return r ? static_cast<int>(r.valor().numero()) : -1;
     }
@@ -49,7 +49,7 @@ TEST_F(carga_hoja, columnas_por_la_segunda_fila_y_todas_las_filas) {
     EXPECT_EQ(avance.front(), 0);
     EXPECT_EQ(avance.back(), 100);
 
-    auto est = core::estructura(db, QStringLiteral("main"), r.valor());
+    auto est = core::estructura(db, QStringLiteral("temp"), r.valor());
     ASSERT_TRUE(est.ok());
     QStringList campos;
     for (const core::campo& c : est.valor()) campos << c.nombre + QLatin1Char(' ') + c.declarado;
