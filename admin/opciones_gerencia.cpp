@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "admin/importar_datos.h"
 #include "admin/opciones_gerencia_modelo.h"
 #include "admin/para_fiscal.h"
 #include "admin/tabla_iva.h"
@@ -123,7 +124,6 @@ void opciones_gerencia::elige(int numero) {
 }
 
 void opciones_gerencia::abre(int numero) {
-    const QString leyenda = QString::fromUtf8(opciones_gerencia_lista()[static_cast<size_t>(numero - 1)].leyenda);
     switch (numero) {
     case 1:
         if (!ctx_.srv.aviso_sistema(aviso_parametros())) return;
@@ -139,7 +139,7 @@ void opciones_gerencia::abre(int numero) {
             return;
         pendiente(QStringLiteral("Reconstrucción de Archivos"));
         return;
-    case 7: pendiente(leyenda.mid(3)); return;
+    case 7: abre_importar_datos(ctx_, QStringLiteral("<OPCIONES CTAS. CONTAB.><ARCHIVOS cuenta>"), this); return;
     default: return;
     }
 }

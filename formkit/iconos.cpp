@@ -72,6 +72,13 @@ constexpr dibujo tabla[] = {
     {"marca",             "checkmark",             "\u2713", false},
     {"correo",            "mail-message",          "",       false},
     {"mensajeria",        "im-user",               "",       false},
+    {"ver",               "view-visible",          "\u25C9", false},
+    {"campo_texto",       "draw-text",             "C",      false},
+    {"campo_numero",      "format-number-percent", "N",      false},
+    {"campo_fecha",       "view-calendar-day",     "D",      false},
+    {"campo_logico",      "checkbox",              "L",      false},
+    {"campo_memo",        "accessories-text-editor", "M",    false},
+    {"campo_otro",        "preferences-other",     "?",      false},
 };
 // clang-format on
 

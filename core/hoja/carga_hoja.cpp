@@ -36,7 +36,8 @@ valor valor_de_celda(const celda* c) {
     if (!c) return {};
     switch (c->tipo) {
     case celda::clase::texto: return valor(c->texto);
-    case celda::clase::numero: return valor(c->numero);
+    case celda::clase::numero:
+    case celda::clase::moneda: return valor(c->numero);
     case celda::clase::logico: return valor(c->numero != 0);
     case celda::clase::fecha:
     case celda::clase::fecha_hora: return valor(QDate::fromString(c->texto.left(10), Qt::ISODate));

@@ -49,6 +49,17 @@ bool es_formato_fecha(int id, const QString& codigo) {
     return false;
 }
 
+bool es_formato_moneda(int id, const QString& codigo) {
+    if ((id >= 5 && id <= 8) || id == 42 || id == 44) return true;
+    // A [$symbol-locale] tag names a currency; [$-locale] only a language.
+    for (qsizetype i = codigo.indexOf(QLatin1String("[$")); i >= 0; i = codigo.indexOf(QLatin1String("[$"), i + 2))
+        if (i + 2 < codigo.size() && codigo[i + 2] != QLatin1Char('-') && codigo[i + 2] != QLatin1Char(']')) return true;
+    static const QString simbolos = QStringLiteral("$\u20AC\u00A3\u00A5\u00A4");
+    for (const QChar c : codigo.section(QLatin1Char(';'), 0, 0))
+        if (simbolos.contains(c)) return true;
+    return false;
+}
+
 celda celda_de_fecha(double serial, bool base1904) {
     celda c;
     c.tipo = celda::clase::numero;

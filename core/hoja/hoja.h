@@ -11,9 +11,9 @@
 namespace core {
 
 struct celda {
-    enum class clase : unsigned char { vacia, texto, numero, logico, fecha, fecha_hora, error };
+    enum class clase : unsigned char { vacia, texto, numero, logico, fecha, fecha_hora, moneda, error };
     clase tipo = clase::vacia;
-    double numero = 0;  // numbers, logicals as 0/1, dates as their serial
+    double numero = 0;  // numbers and money, logicals as 0/1, dates as their serial
     QString texto;      // texts; dates as ISO text
 };
 

@@ -203,6 +203,7 @@ struct hoja_xls {
 struct globales_xls {
     std::vector<QString> textos;
     std::vector<bool> xf_fecha;
+    std::vector<bool> xf_moneda;
     std::vector<hoja_xls> hojas;
     int activa = 0;
     bool base1904 = false;
@@ -297,6 +298,7 @@ resultado<globales_xls> lee_globales(flujo& f, const QString& archivo) {
         for (const auto& [fid, c] : formatos)
             if (fid == id) codigo = c;
         g.xf_fecha.push_back(es_formato_fecha(id, codigo));
+        g.xf_moneda.push_back(!g.xf_fecha.back() && es_formato_moneda(id, codigo));
     }
     return g;
 }
@@ -359,7 +361,7 @@ resultado<hoja> leer_xls(const QByteArray& datos, const QString& archivo, const 
     auto numero = [&](std::uint32_t xf, double v) {
         if (xf < g.xf_fecha.size() && g.xf_fecha[xf]) return celda_de_fecha(v, g.base1904);
         celda c;
-        c.tipo = celda::clase::numero;
+        c.tipo = xf < g.xf_moneda.size() && g.xf_moneda[xf] ? celda::clase::moneda : celda::clase::numero;
         c.numero = v;
         return c;
     };

@@ -175,6 +175,7 @@ int columna_de(QStringView ref) {
 
 struct estilos {
     std::vector<bool> fecha;  // by cell format (xf) index
+    std::vector<bool> moneda;
 };
 
 resultado<estilos> lee_estilos(const paquete& p, const QString& archivo, const QString& nombre) {
@@ -204,7 +205,9 @@ resultado<estilos> lee_estilos(const paquete& p, const QString& archivo, const Q
     if (x.hasError()) return xml_danado(archivo, nombre, x);
     for (const int id : formatos) {
         const auto c = codigos.find(id);
-        e.fecha.push_back(es_formato_fecha(id, c == codigos.end() ? QString() : c->second));
+        const QString codigo = c == codigos.end() ? QString() : c->second;
+        e.fecha.push_back(es_formato_fecha(id, codigo));
+        e.moneda.push_back(!e.fecha.back() && es_formato_moneda(id, codigo));
     }
     return e;
 }
@@ -351,7 +354,8 @@ resultado<hoja_leida> lee_hoja(const QByteArray& b, const QString& archivo, cons
             } else if (s >= 0 && static_cast<size_t>(s) < est.fecha.size() && est.fecha[static_cast<size_t>(s)]) {
                 cel = celda_de_fecha(n, base1904);
             } else {
-                cel.tipo = celda::clase::numero;
+                const bool moneda = s >= 0 && static_cast<size_t>(s) < est.moneda.size() && est.moneda[static_cast<size_t>(s)];
+                cel.tipo = moneda ? celda::clase::moneda : celda::clase::numero;
                 cel.numero = n;
             }
         }

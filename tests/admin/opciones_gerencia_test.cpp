@@ -161,7 +161,9 @@ TEST(opciones_gerencia, caminos_desde_el_menu) {
     entra(3, QStringLiteral("tabla_iva"));
     entra(4, QStringLiteral("tabla_moneda"));
     entra(5, {});
-    EXPECT_EQ(vistas, (QStringList{QStringLiteral("usuario"), QStringLiteral("tabla_iva"), QStringLiteral("tabla_moneda")}));
+    entra(7, QStringLiteral("importar_datos"));
+    EXPECT_EQ(vistas, (QStringList{QStringLiteral("usuario"), QStringLiteral("tabla_iva"), QStringLiteral("tabla_moneda"),
+                                   QStringLiteral("importar_datos")}));
     // "Ordenar Archivos" asks its own question, with no rights test.
     EXPECT_TRUE(vio_guion(b, QStringLiteral("Desea organizar los Archivos del Sistema")));
     EXPECT_FALSE(p.salio);
