@@ -30,15 +30,20 @@ constexpr int ancho_referencia_libror = 12;
 constexpr int ancho_concepto_libror = 100;
 constexpr int ancho_nombre_libro = 30;
 
-// One selected record with a non-zero amount, as its rule gives it; the
-// template line adds its sign and defaults.
-struct registro_elegido {
+// A source read for the run: its rows stay in the data store, and a
+// selected record is read again by its record number for its line texts.
+struct fuente_leida {
+    QString alias;
+    std::unique_ptr<core::expr::fila_en_memoria> fila;
+    std::optional<core::sentencia> por_registro;
+};
+
+// A line made for the day's entry.
+struct linea_integrada {
+    QString codigo;
+    QString referencia;
+    QString concepto;
     std::int64_t centimos = 0;
-    QString referencia;  // used when tiene_referencia
-    QString concepto;    // used when tiene_concepto
-    int falla = -1;      // index into regla::fallas when a line text failed
-    bool tiene_referencia = false;
-    bool tiene_concepto = false;
 };
 
 struct regla {
@@ -52,8 +57,8 @@ struct regla {
     std::optional<core::fallo> falla_textos;  // a line text that does not parse
     bool falla_siempre = false;  // the selection fails on every day
     std::vector<char> falla_dia;
-    std::vector<std::vector<registro_elegido>> por_dia;
-    std::vector<core::fallo> fallas;
+    std::vector<std::vector<std::int64_t>> por_dia;  // the selected records of each day
+    fuente_leida* fuente = nullptr;
 };
 
 struct renglon_plantilla {
@@ -77,7 +82,9 @@ public:
         // The sources and annexes read for the run.
         QStringList abiertos;
         for (const auto& [ruta, alias] : alias_) abiertos << alias;
+        // Scopes first, then the statements over the tables that are dropped.
         reglas_.clear();
+        fuentes_.clear();
         if (!abiertos.isEmpty()) e_.datos.f_cerrar(abiertos.join(QLatin1Char(',')));
     }
 
@@ -89,7 +96,11 @@ private:
     void prepara_regla(regla& r);
     core::hecho lee_fuente(const QString& alias, const std::vector<regla*>& reglas);
     void evalua(regla& r);
-    core::hecho escribe(const plantilla_integra& p, QDate dia, const std::vector<ledger::linea>& lineas);
+    // The record's line under the template line, or none (a zero amount,
+    // or a line text that failed and was reported). False: stop the run.
+    core::resultado<bool> linea_de(regla& r, const renglon_plantilla& l, std::int64_t registro,
+                                   std::vector<linea_integrada>& lineas);
+    core::hecho escribe(const plantilla_integra& p, QDate dia, const std::vector<linea_integrada>& lineas);
     bool informa(const regla& r, const core::fallo& f);
 
     core::entorno& e_;
@@ -99,6 +110,7 @@ private:
     std::map<QString, std::unique_ptr<regla>> reglas_;           // by rule number
     std::map<QString, std::vector<renglon_plantilla>> renglones_;  // by template number
     std::map<QString, QString> alias_;                             // data-store alias by file path
+    std::map<QString, fuente_leida> fuentes_;                      // by alias
     resultado_proceso hecho_;
 };
 
@@ -210,27 +222,30 @@ core::hecho corrida::lee_fuente(const QString& alias, const std::vector<regla*>&
     if (!a) return {};
     auto campos = core::estructura(e_.datos.db(), a->esquema, a->tabla);
     if (!campos) return campos.error();
-    core::expr::fila_en_memoria fila(campos.valor());
-    fila.pon_alias_almacen(alias);
+    fuente_leida& f = fuentes_[alias];
+    f.alias = alias;
+    f.fila = std::make_unique<core::expr::fila_en_memoria>(campos.valor());
+    f.fila->pon_alias_almacen(alias);
+    const QString columnas = core::expr::lista_columnas(f.fila->campos());
+    auto uno = e_.datos.db().prepara(
+        QStringLiteral("SELECT %1 FROM %2 WHERE recno = ?1").arg(columnas, e_.datos.nombre_sql(alias)));
+    if (!uno) return uno.error();
+    f.por_registro.emplace(std::move(uno.valor()));
     for (regla* r : reglas) {
         r->con_fuente = true;
+        r->fuente = &f;
         prepara_regla(*r);
-        r->seleccion->fuente(QStringLiteral("ori"), fila, true);
-        r->lineas->fuente(QStringLiteral("ori"), fila, true);
+        r->seleccion->fuente(QStringLiteral("ori"), *f.fila, true);
+        r->lineas->fuente(QStringLiteral("ori"), *f.fila, true);
     }
-    auto st = e_.datos.db().prepara(QStringLiteral("SELECT %1 FROM %2 ORDER BY recno")
-                                        .arg(core::expr::lista_columnas(fila.campos()), e_.datos.nombre_sql(alias)));
+    auto st = e_.datos.db().prepara(
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY recno").arg(columnas, e_.datos.nombre_sql(alias)));
     if (!st) return st.error();
     while (st.valor().paso()) {
-        fila.desde(st.valor());
+        f.fila->desde(st.valor());
         for (regla* r : reglas) evalua(*r);
     }
-    if (const auto* f = st.valor().falla()) return *f;
-    // The rows read for the run are not kept beyond it.
-    for (regla* r : reglas) {
-        r->seleccion->quita_fuente(QStringLiteral("ori"));
-        r->lineas->quita_fuente(QStringLiteral("ori"));
-    }
+    if (const auto* fallo = st.valor().falla()) return *fallo;
     return {};
 }
 
@@ -253,36 +268,45 @@ void corrida::evalua(regla& r) {
         r.por_dia[dia].clear();
         return;
     }
-    if (!c.valor().logico()) return;
-    registro_elegido x;
-    auto falla = [&](const core::fallo& fallo) {
-        x.falla = static_cast<int>(r.fallas.size());
-        r.fallas.push_back(fallo);
-        r.por_dia[dia].push_back(std::move(x));
-    };
-    if (r.falla_textos) return falla(*r.falla_textos);
+    if (c.valor().logico()) r.por_dia[dia].push_back(r.fuente->fila->recno());
+}
+
+core::resultado<bool> corrida::linea_de(regla& r, const renglon_plantilla& l, std::int64_t registro,
+                                        std::vector<linea_integrada>& lineas) {
+    if (r.falla_textos) return informa(r, *r.falla_textos);
+    core::sentencia& st = *r.fuente->por_registro;
+    st.reinicia();
+    st.liga(1, registro);
+    if (!st.paso()) {
+        if (const auto* f = st.falla()) return *f;
+        return true;
+    }
+    r.fuente->fila->desde(st);
     auto m = r.lineas->evaluar(r.monto);
-    if (!m) return falla(m.error());
+    if (!m) return informa(r, m.error());
     if (!m.valor().es_numero())
-        return falla(hacer_fallo(core::clase_fallo::formato,
-                                 QStringLiteral("El monto de la Norma %1 no es un número").arg(r.n.numero.trimmed()),
-                                 r.n.campo));
-    x.centimos = core::a_centimos(m.valor().numero());
+        return informa(r, hacer_fallo(core::clase_fallo::formato,
+                                      QStringLiteral("El monto de la Norma %1 no es un número").arg(r.n.numero.trimmed()),
+                                      r.n.campo));
     if (auto h = core::verifica_importe(m.valor().numero(), QStringLiteral("la Norma %1").arg(r.n.numero.trimmed())); !h)
-        return falla(h.error());
-    if (x.centimos == 0) return;
-    const std::pair<const expresion*, std::pair<QString*, bool*>> textos[] = {
-        {&r.referencia, {&x.referencia, &x.tiene_referencia}}, {&r.concepto, {&x.concepto, &x.tiene_concepto}}};
+        return informa(r, h.error());
+    const std::int64_t centimos = core::a_centimos(m.valor().numero());
+    if (centimos == 0) return true;
+    linea_integrada x{r.n.codigo.trimmed(), l.referencia, l.concepto, l.signo == QLatin1String("-") ? -centimos : centimos};
+    // A value that is no text leaves the template line's own.
+    const std::pair<const expresion*, QString*> textos[] = {{&r.referencia, &x.referencia}, {&r.concepto, &x.concepto}};
     for (const auto& [expr, destino] : textos) {
         if (!expr->valida()) continue;
         auto v = r.lineas->evaluar(*expr);
-        if (!v) return falla(v.error());
-        // Any other value leaves the template line's text.
-        if (!v.valor().es_texto()) continue;
-        *destino.first = v.valor().texto();
-        *destino.second = true;
+        if (!v) return informa(r, v.error());
+        if (v.valor().es_texto()) *destino = v.valor().texto();
     }
-    r.por_dia[dia].push_back(std::move(x));
+    // Cut to the journal's widths, without the blanks a padded field leaves.
+    x.codigo = core::corta(x.codigo, 20);
+    x.referencia = core::recorta_derecha(core::corta(x.referencia, ancho_referencia_libror));
+    x.concepto = core::recorta_derecha(core::corta(x.concepto, ancho_concepto_libror));
+    lineas.push_back(std::move(x));
+    return true;
 }
 
 bool corrida::informa(const regla& r, const core::fallo& f) {
@@ -296,7 +320,7 @@ bool corrida::informa(const regla& r, const core::fallo& f) {
     return !e_.g.swsalida;
 }
 
-core::hecho corrida::escribe(const plantilla_integra& p, QDate dia, const std::vector<ledger::linea>& lineas) {
+core::hecho corrida::escribe(const plantilla_integra& p, QDate dia, const std::vector<linea_integrada>& lineas) {
     // The write lock first: no other station numbers this day meanwhile.
     core::bloqueo cerrojo = e_.datos.j_bloqueo(QStringLiteral("libro"));
     if (!cerrojo) {
@@ -335,13 +359,13 @@ core::hecho corrida::escribe(const plantilla_integra& p, QDate dia, const std::v
             st.valor().reinicia();
             st.valor().liga(1, numero.valor()).liga(2, fecha);
             for (size_t k = 0; k < filas; ++k) {
-                const ledger::linea& l = lineas[i + k];
+                const linea_integrada& l = lineas[i + k];
                 const int base = 3 + static_cast<int>(k) * 4;
                 st.valor()
                     .liga(base, l.codigo)
                     .liga(base + 1, l.referencia)
                     .liga(base + 2, l.concepto)
-                    .liga(base + 3, core::a_monto(l.monto));
+                    .liga(base + 3, core::a_monto(l.centimos));
             }
             if (auto h = st.valor().ejecuta(); !h) return h;
         }
@@ -354,9 +378,9 @@ core::resultado<resultado_proceso> corrida::corre(const std::vector<plantilla_in
     for (const plantilla_integra& p : plantillas) {
         const auto& renglones = renglones_[p.numero.trimmed()];
         for (int k = 0; k < dias_; ++k) {
-            std::vector<ledger::linea> lineas;
+            std::vector<linea_integrada> lineas;
             for (const renglon_plantilla& l : renglones) {
-                const regla& r = *reglas_.at(l.nnorma.trimmed());
+                regla& r = *reglas_.at(l.nnorma.trimmed());
                 if (!r.usable) {
                     const QString numero = r.n.numero.leftJustified(ancho_numero_norma, QLatin1Char(' '));
                     srv_.aviso(e_.g.c_aviso,
@@ -369,23 +393,13 @@ core::resultado<resultado_proceso> corrida::corre(const std::vector<plantilla_in
                     srv_.aviso(e_.g.c_aviso, QStringLiteral("ERROR EN LA NORMA"), core::icono::informacion);
                     continue;
                 }
-                for (const registro_elegido& x : r.por_dia[static_cast<size_t>(k)]) {
-                    if (x.falla >= 0) {
-                        if (!informa(r, r.fallas[static_cast<size_t>(x.falla)])) {
-                            hecho_.interrumpido = true;
-                            return hecho_;
-                        }
-                        continue;
+                for (const std::int64_t registro : r.por_dia[static_cast<size_t>(k)]) {
+                    auto sigue = linea_de(r, l, registro, lineas);
+                    if (!sigue) return sigue.error();
+                    if (!sigue.valor()) {
+                        hecho_.interrumpido = true;
+                        return hecho_;
                     }
-                    ledger::linea n;
-                    n.codigo = core::corta(r.n.codigo.trimmed(), 20);
-                    n.monto = l.signo == QLatin1String("-") ? -x.centimos : x.centimos;
-                    // Stored without the blanks a padded field leaves at the end.
-                    n.referencia = core::recorta_derecha(
-                        core::corta(x.tiene_referencia ? x.referencia : l.referencia, ancho_referencia_libror));
-                    n.concepto = core::recorta_derecha(
-                        core::corta(x.tiene_concepto ? x.concepto : l.concepto, ancho_concepto_libror));
-                    lineas.push_back(std::move(n));
                 }
             }
             if (lineas.empty()) continue;
