@@ -74,29 +74,44 @@ TEST_F(ventanas_iva, libro_de_compras_fechas_cruzadas_y_resumen) {
     EXPECT_TRUE(v.isVisible());
 }
 
+// The messages with the time they stay: the box checks close by themselves.
+struct con_segundos : ventanas_guion {
+    bool mensaje(const QString& texto, double s) override {
+        segundos << QStringLiteral("%1 %2").arg(texto).arg(s);
+        return ventanas_guion::mensaje(texto, s);
+    }
+    QStringList segundos;
+};
+
 TEST_F(ventanas_iva, fechas_vacias_y_sin_informacion) {
-    reports::rep_libro_iva v(l.ctx, libro_iva::ventas);
+    con_segundos srv;
+    shell::contexto ctx{*l.e, srv, {}, 0};
+    reports::rep_libro_iva v(ctx, libro_iva::ventas);
     activa(v);
     EXPECT_EQ(v.windowTitle(), QStringLiteral("Reporte Libro de Ventas"));
     // Leaving an empty box: the notice, and the focus back in the box.
     v.rango1->setFocus();
     v.rango1->clear();
     QTest::keyClick(v.rango1, Qt::Key_Tab);
-    QTRY_VERIFY(l.srv.vio(QStringLiteral("La fecha no puede estar vacia...")));
+    QTRY_VERIFY(srv.vio(QStringLiteral("La fecha no puede estar vacia...")));
+    EXPECT_EQ(srv.segundos, QStringList{QStringLiteral("La fecha no puede estar vacia... 1")});
     QTRY_VERIFY(v.rango1->hasFocus());
     // "Todo" empties both; generating then says the dates are not valid.
     v.elige_rango(6);
     EXPECT_TRUE(v.rango1->vacia() && v.rango2->vacia());
-    l.srv.textos.clear();
+    srv.textos.clear();
     v.generar_boton->click();
     EXPECT_TRUE(d.docs.empty());
-    EXPECT_EQ(l.srv.textos, QStringList{QStringLiteral("El Valor de las fechas es invalido...")});
+    EXPECT_EQ(srv.textos, QStringList{QStringLiteral("El Valor de las fechas es invalido...")});
     // A range with nothing in it.
     v.rango1->pon_fecha(QDate(2030, 1, 1));
     v.rango2->pon_fecha(QDate(2030, 1, 31));
     v.generar_boton->click();
     EXPECT_TRUE(d.docs.empty());
-    EXPECT_TRUE(l.srv.vio(QStringLiteral("No hay información en las fechas indicadas...")));
+    EXPECT_TRUE(srv.vio(QStringLiteral("No hay información en las fechas indicadas...")));
+    // The run's notices stay until closed.
+    EXPECT_EQ(srv.segundos.mid(1), (QStringList{QStringLiteral("El Valor de las fechas es invalido... 0"),
+                                                QStringLiteral("No hay información en las fechas indicadas... 0")}));
     // February by entry date.
     v.rango1->pon_fecha(QDate(2026, 2, 1));
     v.rango2->pon_fecha(QDate(2026, 2, 28));
