@@ -287,7 +287,8 @@ QWidget* para_fiscal::pagina_impresora() {
     bits32 = new QCheckBox(QStringLiteral("32 bits"));
     bits32->setObjectName(QStringLiteral("bits32"));
     g3->addWidget(bits32);
-    g->addWidget(caja_modelo2, 0, 2, 3, 1);
+    // One place for the make's box: at most one of them shows.
+    g->addWidget(caja_modelo2, 0, 3, 3, 1);
     g->addWidget(caja_modelo3, 0, 3, 3, 1);
 
     auto* importante = new QGroupBox(QStringLiteral("IMPORTANTE"));
@@ -310,6 +311,11 @@ QWidget* para_fiscal::pagina_impresora() {
     liga(tf_lm, xsistema, QStringLiteral("tf_lm"));
     liga(tf_lc, xsistema, QStringLiteral("tf_lc"));
 
+    // The make's own boxes come right after the make.
+    setTabOrder(modelo_impresora, tf_lm);
+    setTabOrder(tf_lm, tf_lc);
+    setTabOrder(tf_lc, bits32);
+    setTabOrder(bits32, conexion);
     const bool abierta = modelo.abierta(ximpresora);
     for (QComboBox* l : {modelo_impresora, conexion, puerto}) l->setEnabled(abierta);
     const int item = item_de_numero(modelo.valor(ximpresora, QStringLiteral("modelo")).texto(), 3);

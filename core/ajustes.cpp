@@ -128,8 +128,8 @@ bool var_sistema(entorno& e) {
             g.c_iva2 = num(*f, "iva2");
             g.c_iva3 = num(*f, "iva3");
             g.c_tiempo = num(*f, "tiempo");
-            g.c_archifis = txt(*f, "archifis");
-            g.c_tiquera = txt(*f, "tiquera");
+            g.c_archifis = txt(*f, "archifis").trimmed();
+            g.c_tiquera = txt(*f, "tiquera").trimmed();
             g.c_ancho = num(*f, "ancho");
             g.c_an_01 = num(*f, "an_01");
             g.c_an_02 = num(*f, "an_02");
@@ -140,10 +140,10 @@ bool var_sistema(entorno& e) {
             g.c_tf_lm = num(*f, "tf_lm");
             g.c_tf_lc = num(*f, "tf_lc");
             g.c_agenda = txt(*f, "agenda");
-            g.c_fpcredi = num(*f, "fpcredi");
-            g.c_fpdivisa = txt(*f, "fpdivisa");
+            g.c_fpcredi = txt(*f, "fpcredi");
+            g.c_fpdivisa = txt(*f, "fpdivisa").trimmed();
             g.c_ancho_agenda = num(*f, "anchoagen");
-            g.c_salida = num(*f, "salida");
+            g.c_salida = txt(*f, "salida");
         } else {
             e.srv.aviso(g.c_aviso1, QStringLiteral("Verifique la configuración de su Sistema"), icono::informacion);
         }

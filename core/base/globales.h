@@ -136,10 +136,10 @@ namespace core {
     X(numero, c_tf_lm, 0)                                              \
     X(numero, c_tf_lc, 0)                                              \
     X(texto, c_agenda, "")                                             \
-    X(numero, c_fpcredi, 0)                                            \
+    X(texto, c_fpcredi, "")                                            \
     X(texto, c_fpdivisa, "")                                           \
     X(numero, c_ancho_agenda, 0)                                       \
-    X(numero, c_salida, 0)                                             \
+    X(texto, c_salida, "")                                             \
     X(numero, c_color_01, 0)                                           \
     X(numero, c_color_02, 0)                                           \
     X(numero, c_color_03, 0)                                           \

@@ -390,6 +390,14 @@ TEST(para_fiscal, controles) {
                         .sin_tab = {QStringLiteral("multiempresa")}},
                        QStringLiteral("-") + QString::fromLatin1(paginas[i][0]));
     }
+    // Make 3 shows its 32-bit box in place of the lengths.
+    banco b;
+    ejecuta(b, QStringLiteral("ximpresora"), QStringLiteral("UPDATE ximpresora SET modelo = '3'"));
+    admin::para_fiscal v(b.ctx);
+    v.paginas->setCurrentIndex(1);
+    prueba::revisa(v, {.orden = {QStringLiteral("qt_tabwidget_tabbar"), QStringLiteral("modelo"), QStringLiteral("bits32"),
+                                QStringLiteral("conexion")}},
+                   QStringLiteral("-modelo3"));
 }
 
 }  // namespace

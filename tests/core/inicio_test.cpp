@@ -55,17 +55,23 @@ TEST(inicio, instalacion_nueva) {
     EXPECT_EQ(numero(*e, QStringLiteral("SELECT count(*) FROM main.fiscal")), 0);
 }
 
+// The program started again after a first start wrote the system settings.
+std::unique_ptr<core::entorno> con_sistema(prueba::instalacion_prueba& ins, core::servicios_guion& srv,
+                                           const QString& sql) {
+    {
+        core::servicios_guion primero;
+        auto e = ins.arrancar(primero);
+        e->datos.abrir(QStringLiteral("xsistema"));
+        EXPECT_TRUE(e->datos.db().ejecuta(sql).ok()) << sql.toStdString();
+    }
+    return ins.arrancar(srv);
+}
+
 TEST(inicio, ajustes_vacios_o_mal_formados) {
     prueba::instalacion_prueba ins;
-    {
-        core::servicios_guion srv;
-        auto e = ins.arrancar(srv);
-        e->datos.abrir(QStringLiteral("xsistema"));
-        ASSERT_TRUE(e->datos.db().ejecuta(QStringLiteral(
-            "UPDATE xsistema SET tipo = 0, estaciones = 0, fondos = '', fuente = 'Arial,10'")).ok());
-    }
     core::servicios_guion srv;
-    auto e = ins.arrancar(srv);
+    auto e = con_sistema(ins, srv,
+                         QStringLiteral("UPDATE xsistema SET tipo = 0, estaciones = 0, fondos = '', fuente = 'Arial,10'"));
     EXPECT_FALSE(e->g.c_multiempresa);
     EXPECT_EQ(e->g.c_nestacion, 1);
     EXPECT_EQ(numero(*e, QStringLiteral("SELECT tipo FROM xsistema")), 1);
@@ -73,6 +79,21 @@ TEST(inicio, ajustes_vacios_o_mal_formados) {
     EXPECT_EQ(e->g.c_fuente, QStringLiteral("Courier"));
     EXPECT_EQ(e->g.c_tamano, 8);
     EXPECT_EQ(e->g.c_estilo, QStringLiteral("N"));
+}
+
+// The sales program's text settings are read as texts, trimmed where they
+// are names.
+TEST(inicio, ajustes_de_texto) {
+    prueba::instalacion_prueba ins;
+    core::servicios_guion srv;
+    auto e = con_sistema(ins, srv,
+                         QStringLiteral("UPDATE xsistema SET fpcredi = 'C', fpdivisa = ' D', "
+                                        "salida = 'C:\\fiscal\\factura.txt', tiquera = ' COCINA', archifis = ' fiscal.txt'"));
+    EXPECT_EQ(e->g.c_fpcredi, QStringLiteral("C"));
+    EXPECT_EQ(e->g.c_fpdivisa, QStringLiteral("D"));
+    EXPECT_EQ(e->g.c_salida, QStringLiteral("C:\\fiscal\\factura.txt"));
+    EXPECT_EQ(e->g.c_tiquera, QStringLiteral("COCINA"));
+    EXPECT_EQ(e->g.c_archifis, QStringLiteral("fiscal.txt"));
 }
 
 TEST(inicio, varias_empresas_y_cambio_del_dia) {
