@@ -253,6 +253,11 @@ void lienzo::paintEvent(QPaintEvent*) {
             }
         }
     }
+    if (modo_ == modo::marco) {
+        p.setPen(QPen(color_elegido, 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(inicio_, actual_).normalized());
+    }
 }
 
 void lienzo::mousePressEvent(QMouseEvent* ev) {
@@ -302,13 +307,17 @@ void lienzo::mousePressEvent(QMouseEvent* ev) {
             return;
         }
     }
-    m_.selecciona({});
+    suma_marco_ = ev->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+    if (!suma_marco_) m_.selecciona({});
     for (const auto& t : l)
         if (t.cabecera.contains(p) || t.cuerpo.contains(p)) {
             banda_ = t.b;
             emit banda_elegida(t.b);
             update();
         }
+    // On empty paper a drag frames the elements to choose.
+    modo_ = modo::marco;
+    actual_ = p;
 }
 
 void lienzo::mouseMoveEvent(QMouseEvent* ev) {
@@ -321,6 +330,7 @@ void lienzo::mouseMoveEvent(QMouseEvent* ev) {
         setCursor(en_borde ? Qt::SizeVerCursor : Qt::ArrowCursor);
         return;
     }
+    actual_ = p;
     dx_ = a_rejilla((p.x() - inicio_.x()) / px_mm);
     dy_ = a_rejilla((p.y() - inicio_.y()) / px_mm);
     update();
@@ -333,6 +343,19 @@ void lienzo::mouseReleaseEvent(QMouseEvent* ev) {
     const double dx = dx_, dy = dy_;
     dx_ = dy_ = 0;
     update();
+    if (era == modo::marco) {
+        const QRectF marco = QRectF(inicio_, ev->position()).normalized();
+        if (marco.width() < 2 && marco.height() < 2) return;
+        auto sel = suma_marco_ ? m_.seleccion() : std::vector<ref_elemento>{};
+        for (const auto& t : tiras())
+            for (int i = 0; i < static_cast<int>(banda_de(m_.d(), t.b).elementos.size()); ++i) {
+                const ref_elemento r{t.b, i};
+                if (marco.intersects(rect_de(r).adjusted(-1, -1, 1, 1)) && std::find(sel.begin(), sel.end(), r) == sel.end())
+                    sel.push_back(r);
+            }
+        m_.selecciona(std::move(sel));
+        return;
+    }
     if (dx == 0 && dy == 0) return;
     if (era == modo::mover) {
         // Let go over another band: the selection goes there.

@@ -1,7 +1,7 @@
 #pragma once
 // The page as it is designed: rulers, margins, the bands as strips with
 // their captions, and the elements on them. The mouse selects, moves and
-// resizes elements and drags a band's foot; the arrows move the selection
+// resizes elements, frames several at once and drags a band's foot; the arrows move the selection
 // a grid step (with Shift they resize it). Fields and elements dropped on a
 // band are placed where they fall.
 #include <QWidget>
@@ -65,7 +65,7 @@ private:
         ref_banda b;
         QRectF cabecera, cuerpo;
     };
-    enum class modo { nada, mover, tamano, alto };
+    enum class modo { nada, mover, tamano, alto, marco };
 
     std::vector<tira> tiras() const;
     double izquierda() const;  // the printable area's left edge, px
@@ -75,7 +75,8 @@ private:
     modelo_diseno& m_;
     std::optional<ref_banda> banda_;
     modo modo_ = modo::nada;
-    QPointF inicio_;
+    QPointF inicio_, actual_;
+    bool suma_marco_ = false;  // Ctrl or Shift: the frame adds to the selection
     double dx_ = 0, dy_ = 0;  // the drag so far, mm on the grid
     ref_banda arrastrada_;
     std::vector<core::campo> columnas_;

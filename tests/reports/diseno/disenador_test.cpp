@@ -208,6 +208,17 @@ TEST_F(ventana_diseno, el_raton_estira_bandas_y_lleva_elementos_de_una_banda_a_o
     EXPECT_DOUBLE_EQ(v->modelo().d().pie_pagina.elementos[0].y, 1);
     EXPECT_DOUBLE_EQ(v->modelo().d().pie_pagina.elementos[1].x, 61);
     EXPECT_DOUBLE_EQ(v->modelo().d().pie_pagina.elementos[1].y, 1);
+
+    // A click on empty paper lets go of them; a frame drawn there takes both.
+    const QRectF cuerpo_pie = v->pagina->cuerpo_de(pie_pagina);
+    const QPoint vacio = (cuerpo_pie.topLeft() + QPointF(150 * lienzo::px_mm, 2)).toPoint();
+    QTest::mouseClick(v->pagina, Qt::LeftButton, {}, vacio);
+    EXPECT_TRUE(v->modelo().seleccion().empty());
+    const QPoint esquina = (cuerpo_pie.topLeft() + QPointF(1, 4 * lienzo::px_mm)).toPoint();
+    QTest::mousePress(v->pagina, Qt::LeftButton, {}, vacio);
+    QTest::mouseMove(v->pagina, esquina);
+    QTest::mouseRelease(v->pagina, Qt::LeftButton, {}, esquina);
+    EXPECT_EQ(v->modelo().seleccion().size(), 2u);
 }
 
 TEST_F(ventana_diseno, las_imagenes_se_eligen_dentro_de_la_instalacion) {
