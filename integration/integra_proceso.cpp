@@ -13,6 +13,7 @@
 #include "core/expr/ambito.h"
 #include "core/expr/busqueda_tabla.h"
 #include "core/rutinas/errores.h"
+#include "integration/fuente_dbf.h"
 #include "integration/normas_modelo.h"
 #include "ledger/asientos.h"
 #include "ledger/plan_cuentas.h"
@@ -34,8 +35,14 @@ constexpr int ancho_nombre_libro = 30;
 // selected record is read again by its record number for its line texts.
 struct fuente_leida {
     QString alias;
+    // Straight from the file, or, for a file with memos, from the data store.
+    std::unique_ptr<fuente_dbf> directa;
     std::unique_ptr<core::expr::fila_en_memoria> fila;
     std::optional<core::sentencia> por_registro;
+    core::expr::fuente_filas& filas() {
+        if (directa) return *directa;
+        return *fila;
+    }
 };
 
 // A line made for the day's entry.
@@ -82,6 +89,8 @@ public:
         // The sources and annexes read for the run.
         QStringList abiertos;
         for (const auto& [ruta, alias] : alias_) abiertos << alias;
+        for (const auto& [alias, f] : fuentes_)
+            if (f.directa && e_.datos.alias(alias)) abiertos << alias;
         // Scopes first, then the statements over the tables that are dropped.
         reglas_.clear();
         fuentes_.clear();
@@ -94,7 +103,8 @@ private:
     core::hecho prepara(const std::vector<plantilla_integra>& plantillas);
     QString alias_de(const QString& ruta);
     void prepara_regla(regla& r);
-    core::hecho lee_fuente(const QString& alias, const std::vector<regla*>& reglas);
+    // Reads the source once for every rule that names it.
+    core::hecho lee_fuente(const QString& ruta, const std::vector<regla*>& reglas);
     void evalua(regla& r);
     // The record's line under the template line, or none (a zero amount,
     // or a line text that failed and was reported). False: stop the run.
@@ -166,13 +176,10 @@ core::hecho corrida::prepara(const std::vector<plantilla_integra>& plantillas) {
         if (!r->usable) continue;
         const QString ruta = ruta_de(r->n.origen);
         // A missing source gives no lines and no message.
-        if (!QFileInfo(ruta).isFile()) continue;
-        const QString alias = alias_de(ruta);
-        if (alias.isEmpty()) continue;
-        por_fuente[alias].push_back(r.get());
+        if (QFileInfo(ruta).isFile()) por_fuente[ruta].push_back(r.get());
     }
-    for (auto& [alias, reglas] : por_fuente)
-        if (auto h = lee_fuente(alias, reglas); !h) return h;
+    for (auto& [ruta, reglas] : por_fuente)
+        if (auto h = lee_fuente(ruta, reglas); !h) return h;
     return {};
 }
 
@@ -217,32 +224,57 @@ void corrida::prepara_regla(regla& r) {
     if (concepto) r.concepto = concepto.valor();
 }
 
-core::hecho corrida::lee_fuente(const QString& alias, const std::vector<regla*>& reglas) {
-    const core::alias_abierto* a = e_.datos.alias(alias);
-    if (!a) return {};
-    auto campos = core::estructura(e_.datos.db(), a->esquema, a->tabla);
-    if (!campos) return campos.error();
-    fuente_leida& f = fuentes_[alias];
-    f.alias = alias;
-    f.fila = std::make_unique<core::expr::fila_en_memoria>(campos.valor());
-    f.fila->pon_alias_almacen(alias);
-    const QString columnas = core::expr::lista_columnas(f.fila->campos());
-    auto uno = e_.datos.db().prepara(
-        QStringLiteral("SELECT %1 FROM %2 WHERE recno = ?1").arg(columnas, e_.datos.nombre_sql(alias)));
-    if (!uno) return uno.error();
-    f.por_registro.emplace(std::move(uno.valor()));
+core::hecho corrida::lee_fuente(const QString& ruta, const std::vector<regla*>& reglas) {
+    const QString propio = QStringLiteral("integra_f%1").arg(fuentes_.size() + 1);
+    auto directa = fuente_dbf::abrir(e_, ruta, propio);
+    if (!directa) {
+        // The opener's boxes, as the data store shows them; the rules give nothing.
+        e_.datos.falla_apertura(ruta, directa.error(), true);
+        return {};
+    }
+    fuente_leida* f = nullptr;
+    QString columnas;
+    if (directa.valor()) {
+        f = &fuentes_[propio];
+        f->alias = propio;
+        f->directa = std::move(directa.valor());
+    } else {
+        const QString alias = alias_de(ruta);
+        const core::alias_abierto* a = alias.isEmpty() ? nullptr : e_.datos.alias(alias);
+        if (!a) return {};
+        auto campos = core::estructura(e_.datos.db(), a->esquema, a->tabla);
+        if (!campos) return campos.error();
+        f = &fuentes_[alias];
+        f->alias = alias;
+        f->fila = std::make_unique<core::expr::fila_en_memoria>(campos.valor());
+        f->fila->pon_alias_almacen(alias);
+        columnas = core::expr::lista_columnas(f->fila->campos());
+        auto uno = e_.datos.db().prepara(
+            QStringLiteral("SELECT %1 FROM %2 WHERE recno = ?1").arg(columnas, e_.datos.nombre_sql(alias)));
+        if (!uno) return uno.error();
+        f->por_registro.emplace(std::move(uno.valor()));
+    }
     for (regla* r : reglas) {
         r->con_fuente = true;
-        r->fuente = &f;
+        r->fuente = f;
         prepara_regla(*r);
-        r->seleccion->fuente(QStringLiteral("ori"), *f.fila, true);
-        r->lineas->fuente(QStringLiteral("ori"), *f.fila, true);
+        r->seleccion->fuente(QStringLiteral("ori"), f->filas(), true);
+        r->lineas->fuente(QStringLiteral("ori"), f->filas(), true);
+    }
+    if (f->directa) {
+        // Deleted records are not live rows.
+        for (std::uint32_t i = 0; i < f->directa->registros(); ++i) {
+            if (f->directa->borrado(i)) continue;
+            f->directa->mueve(i);
+            for (regla* r : reglas) evalua(*r);
+        }
+        return {};
     }
     auto st = e_.datos.db().prepara(
-        QStringLiteral("SELECT %1 FROM %2 ORDER BY recno").arg(columnas, e_.datos.nombre_sql(alias)));
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY recno").arg(columnas, e_.datos.nombre_sql(f->alias)));
     if (!st) return st.error();
     while (st.valor().paso()) {
-        f.fila->desde(st.valor());
+        f->fila->desde(st.valor());
         for (regla* r : reglas) evalua(*r);
     }
     if (const auto* fallo = st.valor().falla()) return *fallo;
@@ -268,20 +300,24 @@ void corrida::evalua(regla& r) {
         r.por_dia[dia].clear();
         return;
     }
-    if (c.valor().logico()) r.por_dia[dia].push_back(r.fuente->fila->recno());
+    if (c.valor().logico()) r.por_dia[dia].push_back(r.fuente->filas().recno());
 }
 
 core::resultado<bool> corrida::linea_de(regla& r, const renglon_plantilla& l, std::int64_t registro,
                                         std::vector<linea_integrada>& lineas) {
     if (r.falla_textos) return informa(r, *r.falla_textos);
-    core::sentencia& st = *r.fuente->por_registro;
-    st.reinicia();
-    st.liga(1, registro);
-    if (!st.paso()) {
-        if (const auto* f = st.falla()) return *f;
-        return true;
+    if (r.fuente->directa) {
+        r.fuente->directa->mueve(static_cast<std::uint32_t>(registro - 1));
+    } else {
+        core::sentencia& st = *r.fuente->por_registro;
+        st.reinicia();
+        st.liga(1, registro);
+        if (!st.paso()) {
+            if (const auto* f = st.falla()) return *f;
+            return true;
+        }
+        r.fuente->fila->desde(st);
     }
-    r.fuente->fila->desde(st);
     auto m = r.lineas->evaluar(r.monto);
     if (!m) return informa(r, m.error());
     if (!m.valor().es_numero())

@@ -131,6 +131,38 @@ TEST_F(con_ventas, un_dia_de_muchos_renglones) {
         EXPECT_EQ(l[i - 1].toStdString(), QStringLiteral("2026-03-10|0000000001|1.1.01|LINEA|n-%1|-%1.00|0").arg(i).toStdString());
 }
 
+TEST_F(con_ventas, una_fuente_con_memos_y_un_anexo) {
+    // Memos are read through the data store; the annex's first record and a
+    // look-up into it give the concept and the reference.
+    prueba::fabrica_fpt memo;
+    const auto nota = memo.agrega("Nota larga");
+    prueba::fabrica_dbf f(0x30, 0x03, {{"FECHA", 'D', 8}, {"CLIENTE", 'C', 4}, {"MONTO", 'N', 12, 2}, {"NOTA", 'M', 4}});
+    f.registro({"20260310", "C1", "12.00", prueba::le(nota, 4)});
+    b.inst.escribir(QStringLiteral("fuera/memos.dbf"), f.bytes());
+    b.inst.escribir(QStringLiteral("fuera/memos.fpt"), memo.bytes());
+    prueba::fabrica_dbf a(0x03, 0x03, {{"CODIGO", 'C', 4}, {"NOMBRE", 'C', 12}});
+    a.registro({"C0", "PRIMERO"});
+    a.registro({"C1", "Acme"});
+    b.inst.escribir(QStringLiteral("fuera/clientes.dbf"), a.bytes());
+    regla(QStringLiteral("00001"), QStringLiteral("VERDAD"),
+          QStringLiteral("ALLTRIM(ORI.NOTA) + \" \" + F_OBTENER(\"AR1\", \"AR1.CODIGO\", ORI.CLIENTE, \"AR1.NOMBRE\", \"?\")"),
+          QStringLiteral("AR1.NOMBRE"), b.inst.carpeta() + QStringLiteral("fuera/memos.dbf"));
+    ASSERT_TRUE(b.db().ejecuta(QStringLiteral("UPDATE normas SET anexo1 = '%1'").arg(b.inst.carpeta() + QStringLiteral("fuera/clientes.dbf"))).ok());
+    linea(QStringLiteral("0000000001"), QStringLiteral("00001"), {});
+    EXPECT_EQ(corre({plantilla(QStringLiteral("0000000001"))}, dia1, dia1).lineas, 1);
+    EXPECT_EQ(junta(renglones(b)), "2026-03-10|0000000001|1.1.01|PRIMERO|Nota larga Acme|12.00|0");
+    EXPECT_TRUE(b.srv.textos.isEmpty()) << b.srv.textos.join(QLatin1Char('|')).toStdString();
+}
+
+// The source read from its file is loaded into the data store for a look-up.
+TEST_F(con_ventas, una_busqueda_en_la_fuente_misma) {
+    regla(QStringLiteral("00001"), QStringLiteral("ORI.TIPO = \"NC\""),
+          QStringLiteral("F_OBTENER(\"ORI\", \"ORI.NUMERO\", ORI.NUMERO, \"ORI.TIPO\", \"?\")"));
+    linea(QStringLiteral("0000000001"), QStringLiteral("00001"), {});
+    EXPECT_EQ(corre({plantilla(QStringLiteral("0000000001"))}, dia1, dia1).lineas, 1);
+    EXPECT_EQ(junta(renglones(b)), "2026-03-10|0000000001|1.1.01|LINEA|NC|7.00|0");
+}
+
 TEST_F(con_ventas, faltas_de_las_reglas) {
     // Condition refers to no field; a rule without its amount; a source that is not there; a missing rule.
     regla(QStringLiteral("00001"), QStringLiteral("ORI.NOEXISTE = 1"));
