@@ -121,8 +121,33 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
     abre_periodo = [this] { return abre_contab_periodo(ctx_, this); };
 
     auto* capa = new QVBoxLayout(cuerpo());
+    arma_arriba(capa);
+    arma_menu();
+    arma_listas(capa);
+    arma_pie(capa);
+    conecta();
 
-    // Menu button, search box, choice lists and period.
+    if (auto h = modelo_.abrir(); !h) {
+        // The hub cannot work without its tables: it closes at once.
+        ctx_.srv.mensaje(h.error().mensaje.isEmpty() ? QStringLiteral("Error al abrir los archivos...")
+                                                     : h.error().mensaje);
+        salida = true;
+    }
+    for (const periodo_lista& p : modelo_.periodos()) combo_periodo->addItem(p.etiqueta);
+    // The journal print comes with the report windows.
+    b_imprimir->pon_activar(false);
+    accion = 1;
+    accionren = 1;
+    registro = 0;
+    regren = 0;
+    marca_grilla();
+    pon_botones();
+    resize(1000, 680);
+    (new formkit::ajustar_ventana(this))->pon_ajustar(true);
+}
+
+// Menu button, search box, choice lists and period.
+void contabilidad::arma_arriba(QVBoxLayout* capa) {
     auto* arriba = new QHBoxLayout;
     comandos = new formkit::menu_desplegable(QStringLiteral("comandos"), cuerpo());
     boton_menu = comandos->boton();
@@ -133,8 +158,8 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
     dn = caja_texto(QStringLiteral("dn"), 10);
     hn = caja_texto(QStringLiteral("hn"), 10);
     bnombre = caja_texto(QStringLiteral("bnombre"), 50);
-    df = new formkit::caja_fecha(ctx.srv, QStringLiteral("df"));
-    hf = new formkit::caja_fecha(ctx.srv, QStringLiteral("hf"));
+    df = new formkit::caja_fecha(ctx_.srv, QStringLiteral("df"));
+    hf = new formkit::caja_fecha(ctx_.srv, QStringLiteral("hf"));
     cal_df = new formkit::boton_fecha(nullptr, QStringLiteral("df"));
     cal_hf = new formkit::boton_fecha(nullptr, QStringLiteral("hf"));
     for (auto* c : {cal_df, cal_hf}) {
@@ -192,8 +217,10 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
     caja_periodo->addStretch(1);
     arriba->addLayout(caja_periodo);
     capa->addLayout(arriba);
+}
 
-    // The slide-down menu, over the lists.
+// The slide-down menu's commands, over the lists.
+void contabilidad::arma_menu() {
     b_cuentas = comandos->agrega(QStringLiteral("b_cuentas"), QStringLiteral("Cuentas"),
                                  QStringLiteral("Cuentas Contables y Presupuesto"));
     b_recalcular = comandos->agrega(QStringLiteral("b_recalcular"), QStringLiteral("Recalcular"),
@@ -213,8 +240,10 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
     // The box keeps its place in the focus chain after the top row, where
     // Tab from the unrolled box goes on to the entry list.
     QWidget::setTabOrder(b_periodo->Command1, comandos);
+}
 
-    // Entry list.
+// The entry list, the moves through it and help, then the line list.
+void contabilidad::arma_listas(QVBoxLayout* capa) {
     titulo_asientos = new QLabel(QStringLiteral("Asientos Registrados"));
     titulo_asientos->setObjectName(QStringLiteral("titulo_asientos"));
     titulo_asientos->setAutoFillBackground(true);
@@ -238,7 +267,7 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
     b_ultimo = formkit::boton_texto(QStringLiteral("Último Trabajado"), QStringLiteral("b_ultimo"));
     for (auto* b : {b_inicio, b_final, b_mes, b_ultimo}) nav->addWidget(b);
     nav->addWidget(new QLabel(QStringLiteral("  Ir a una fecha")));
-    ir_fecha = new formkit::caja_fecha(ctx.srv, QStringLiteral("ir_fecha"));
+    ir_fecha = new formkit::caja_fecha(ctx_.srv, QStringLiteral("ir_fecha"));
     cal_ir = new formkit::boton_fecha(nullptr, QStringLiteral("ir_fecha"));
     cal_ir->setFixedSize(26, 26);
     nav->addWidget(ir_fecha);
@@ -281,8 +310,10 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
     lista_lineas->viewport()->installEventFilter(this);
     marco_detalle = marco(lista_lineas, QStringLiteral("marco_detalle"));
     capa->addWidget(marco_detalle, 2);
+}
 
-    // Editing commands, line order and the totals.
+// Editing commands, line order and the totals.
+void contabilidad::arma_pie(QVBoxLayout* capa) {
     auto* abajo = new QHBoxLayout;
     auto* toque = new QGroupBox(QStringLiteral("Toque un Registro para"));
     auto* ct = new QHBoxLayout(toque);
@@ -316,8 +347,10 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
     ce->addWidget(diferencia, 1, 5);
     abajo->addWidget(estatus, 1);
     capa->addLayout(abajo);
+}
 
-    // Re-query triggers.
+// Re-query triggers and the commands.
+void contabilidad::conecta() {
     for (QLineEdit* c : {dn, hn, bnombre})
         connect(c, &QLineEdit::textEdited, this, [this] { pide_lista(formkit::tras_tecla_ms); });
     for (QLineEdit* c : {df, hf})
@@ -358,24 +391,6 @@ contabilidad::contabilidad(shell::contexto& ctx, QWidget* padre)
             &contabilidad::al_cambiar_asiento);
     connect(lista_lineas->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &contabilidad::al_cambiar_linea);
-
-    if (auto h = modelo_.abrir(); !h) {
-        // The hub cannot work without its tables: it closes at once.
-        ctx_.srv.mensaje(h.error().mensaje.isEmpty() ? QStringLiteral("Error al abrir los archivos...")
-                                                     : h.error().mensaje);
-        salida = true;
-    }
-    for (const periodo_lista& p : modelo_.periodos()) combo_periodo->addItem(p.etiqueta);
-    // The journal print comes with the report windows.
-    b_imprimir->pon_activar(false);
-    accion = 1;
-    accionren = 1;
-    registro = 0;
-    regren = 0;
-    marca_grilla();
-    pon_botones();
-    resize(1000, 680);
-    (new formkit::ajustar_ventana(this))->pon_ajustar(true);
 }
 
 void contabilidad::pide_lista(int milisegundos) {

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QToolButton>
 #include <functional>
 
@@ -127,6 +128,12 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The window's parts, built in their focus order.
+    void arma_arriba(QVBoxLayout* capa);
+    void arma_menu();
+    void arma_listas(QVBoxLayout* capa);
+    void arma_pie(QVBoxLayout* capa);
+    void conecta();
     filtro_asientos filtro() const;
     // A search field or choice changed: the list again, its last row current.
     void pide_lista(int milisegundos);
