@@ -13,6 +13,7 @@ namespace ledger {
 struct rechazo {
     QString texto;
     QString foco = {};  // object name of the box, empty when none
+    bool operator==(const rechazo&) const = default;
 };
 
 // The message of a check's answer, empty when it passed.

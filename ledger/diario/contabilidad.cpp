@@ -11,7 +11,6 @@
 
 #include "core/base/fecha.h"
 #include "core/datos/entorno.h"
-#include "core/rutinas/derechos.h"
 #include "formkit/ajustar_ventana.h"
 #include "formkit/iconos.h"
 #include "formkit/kit.h"
@@ -402,12 +401,6 @@ void contabilidad::avisa(const QString& texto) {
     hija([&] { mensaje = ctx_.srv.mensaje(texto); });
 }
 
-bool contabilidad::negada(const QString& clave) {
-    if (!core::f_negada(ctx_.e, clave)) return false;
-    avisa(QStringLiteral("No autorizado..."));
-    return true;
-}
-
 filtro_asientos contabilidad::filtro() const {
     filtro_asientos f;
     f.desde_numero = dn->text();
@@ -590,83 +583,68 @@ QString contabilidad::argumento_renglon(const QString& modo) {
     return modo + QStringLiteral(",t_lib,t_libr,") + texto_diferencia(modelo_.diferencia());
 }
 
-void contabilidad::agregar() {
-    if (!b_agregar->Command1->isEnabled()) return;
-    if (grilla == 1) {
-        if (negada(QStringLiteral("contab_compro"))) return;
-        registro = 0;
-        accion = 1;
-        hija([&] { accion = abre_compro(QStringLiteral("NUEVO"), 0); });
-        return;
-    }
-    const fila_asiento* a = modelo_.asiento();
-    if (!a) return avisa(QStringLiteral("Seleccione un Asiento para agregar información..."));
-    if (negada(QStringLiteral("contab_renglon"))) return;
-    registro = a->registro;
-    regren = 0;
-    accion = 2;
-    anota_memo(modelo_);
-    const QString argumento = argumento_renglon(QStringLiteral("NUEVO"));
-    hija([&] { accionren = abre_renglon(argumento); });
+// The model's step of a command, carried out: its refusal shown, or the
+// state the reload after it needs set and its window opened.
+void contabilidad::ejecuta(orden_hub o) {
+    const paso_hub p = modelo_.orden(o, grilla);
+    if (p.no) return avisa(p.no->texto);
+    if (p.registro) registro = *p.registro;
+    if (p.regren) regren = *p.regren;
+    if (p.accion) accion = *p.accion;
+    if (p.elperiodo) elperiodo = true;
+    if (p.memo) anota_memo(modelo_);
+    abre(p);
 }
 
-void contabilidad::editar() {
-    if (!b_editar->Command1->isEnabled()) return;
-    const fila_asiento* a = modelo_.asiento();
-    if (grilla == 1) {
-        if (negada(QStringLiteral("contab_compro"))) return;
-        if (!a) return avisa(QStringLiteral("Indique el registro a editar..."));
-        registro = a->registro;
-        const std::int64_t fila = registro;
-        hija([&] { accion = abre_compro(QStringLiteral("EDITAR"), fila); });
-        return;
-    }
-    if (!a) return avisa(QStringLiteral("Seleccione un Asiento para agregar información..."));
-    if (negada(QStringLiteral("contab_renglon"))) return;
-    const linea_asiento* l = modelo_.linea();
-    if (!l) return avisa(QStringLiteral("Indique el registro a editar..."));
-    registro = a->registro;
-    regren = l->registro;
-    accion = 2;
-    anota_memo(modelo_);
-    const QString argumento = argumento_renglon(QStringLiteral("EDITAR"));
-    hija([&] { accionren = abre_renglon(argumento); });
-}
-
-void contabilidad::borrar() {
-    if (!b_borrar->Command1->isEnabled()) return;
+void contabilidad::abre(const paso_hub& p) {
     const QString pregunta = QStringLiteral("Desea Borrar el registro indicado?");
     const QString boton = QStringLiteral("Si, Eliminar");
-    const fila_asiento* a = modelo_.asiento();
-    if (grilla == 1) {
-        if (!a) return avisa(QStringLiteral("Indique el registro a Borrar..."));
-        const std::int64_t fila = a->registro;
-        hija([&] {
+    const std::int64_t fila = p.fila;
+    switch (p.abre) {
+    case destino_hub::ninguno: return;
+    case destino_hub::cabecera: return hija([&] { accion = abre_compro(p.modo, fila); });
+    case destino_hub::renglon: {
+        const QString argumento = argumento_renglon(p.modo);
+        return hija([&] { accionren = abre_renglon(argumento); });
+    }
+    case destino_hub::borra_asiento:
+        return hija([&] {
             accion = ctx_.srv.opcion(
                 pregunta, boton, [this, fila] { return borra_asiento(ctx_.e, fila); }, &ctx_.e.datos.db());
         });
-        return;
+    case destino_hub::borra_renglon:
+        return hija([&] {
+            accionren = ctx_.srv.opcion(
+                pregunta, boton, [this, fila] { return borra_linea(ctx_.e, fila); }, &ctx_.e.datos.db());
+        });
+    case destino_hub::cuentas: return hija([&] { accion = abre_cuentas(); });
+    case destino_hub::duplicar: return hija([&] { accion = abre_duplicar(fila); });
+    case destino_hub::imprimir: {
+        if (!abre_imprimir) return;
+        const int posicion = consaldo->currentIndex();
+        return hija([&] { abre_imprimir(posicion); });
     }
-    const linea_asiento* l = modelo_.linea();
-    if (!l || !a) return avisa(QStringLiteral("Seleccione el registro a Borrar..."));
-    registro = a->registro;
-    accion = 2;
-    const std::int64_t fila = l->registro;
-    hija([&] {
-        accionren = ctx_.srv.opcion(
-            pregunta, boton, [this, fila] { return borra_linea(ctx_.e, fila); }, &ctx_.e.datos.db());
-    });
+    case destino_hub::cierre: return hija([&] { accion = abre_cierre(); });
+    case destino_hub::renumera: return hija([&] { accion = abre_renumera(); });
+    case destino_hub::periodo: return hija([&] { accion = abre_periodo(); });
+    }
+}
+
+void contabilidad::agregar() {
+    if (b_agregar->Command1->isEnabled()) ejecuta(orden_hub::agregar);
+}
+
+void contabilidad::editar() {
+    if (b_editar->Command1->isEnabled()) ejecuta(orden_hub::editar);
+}
+
+void contabilidad::borrar() {
+    if (b_borrar->Command1->isEnabled()) ejecuta(orden_hub::borrar);
 }
 
 // ---- menu commands ----
 
-void contabilidad::cuentas() {
-    if (negada(QStringLiteral("contab_cuentas"))) return;
-    const fila_asiento* a = modelo_.asiento();
-    registro = a ? a->registro : 0;
-    elperiodo = true;
-    hija([&] { accion = abre_cuentas(); });
-}
+void contabilidad::cuentas() { ejecuta(orden_hub::cuentas); }
 
 void contabilidad::recalcular() {
     auto r = modelo_.saldos_libro();
@@ -679,29 +657,11 @@ void contabilidad::recalcular() {
     saldos_pedidos_ = false;
 }
 
-void contabilidad::duplicar() {
-    if (negada(QStringLiteral("contab_duplicar"))) return;
-    const fila_asiento* a = modelo_.asiento();
-    if (!a) return avisa(QStringLiteral("Indique el registro a Duplicar..."));
-    registro = a->registro;
-    const std::int64_t fila = registro;
-    hija([&] { accion = abre_duplicar(fila); });
-}
+void contabilidad::duplicar() { ejecuta(orden_hub::duplicar); }
 
-void contabilidad::imprimir() {
-    if (negada(QStringLiteral("contab_imprimir"))) return;
-    if (modelo_.asientos().empty()) return avisa(QStringLiteral("No existen Datos en la consulta..."));
-    if (!abre_imprimir) return;
-    const int posicion = consaldo->currentIndex();
-    hija([&] { abre_imprimir(posicion); });
-}
+void contabilidad::imprimir() { ejecuta(orden_hub::imprimir); }
 
-void contabilidad::crear_cierre() {
-    if (negada(QStringLiteral("contab_cierre"))) return;
-    if (ctx_.e.g.c_periodo_cerrado) return avisa(QStringLiteral("Seleccione un Periodo No Cerrado..."));
-    elperiodo = true;
-    hija([&] { accion = abre_cierre(); });
-}
+void contabilidad::crear_cierre() { ejecuta(orden_hub::crear_cierre); }
 
 void contabilidad::anular() {
     auto a = busca_anulacion(ctx_.e);
@@ -715,18 +675,9 @@ void contabilidad::anular() {
     });
 }
 
-void contabilidad::renumerar() {
-    if (negada(QStringLiteral("contab_renumera"))) return;
-    if (ctx_.e.g.c_periodo_cerrado) return avisa(QStringLiteral("Seleccione un Periodo No Cerrado..."));
-    elperiodo = true;
-    hija([&] { accion = abre_renumera(); });
-}
+void contabilidad::renumerar() { ejecuta(orden_hub::renumerar); }
 
-void contabilidad::fijar_periodo() {
-    // The window tests the rights and the number of periods itself.
-    elperiodo = true;
-    hija([&] { accion = abre_periodo(); });
-}
+void contabilidad::fijar_periodo() { ejecuta(orden_hub::fijar_periodo); }
 
 void contabilidad::cambia_orden() { cargadetalle(!modelo_.original()); }
 

@@ -152,7 +152,8 @@ private:
     void al_cambiar_linea(const QModelIndex& i);
     void mueve_a(int fila);
     void avisa(const QString& texto);
-    bool negada(const QString& clave);
+    void ejecuta(orden_hub o);
+    void abre(const paso_hub& p);
     QString argumento_renglon(const QString& modo);
 
     shell::contexto& ctx_;

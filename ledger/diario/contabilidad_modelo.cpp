@@ -8,6 +8,7 @@
 #include "core/base/texto.h"
 #include "core/datos/entorno.h"
 #include "core/datos/sqlite.h"
+#include "core/rutinas/derechos.h"
 #include "core/rutinas/saldos.h"
 #include "ledger/sentencias.h"
 #include "ledger/plan_cuentas.h"
@@ -290,6 +291,71 @@ std::optional<std::pair<QString, QDate>> contabilidad_modelo::lee_memo() const {
     }
     if (!hay_numero || !fecha.isValid()) return std::nullopt;
     return std::make_pair(numero, fecha);
+}
+
+namespace {
+
+rechazo dice(const char* texto) { return rechazo{QString::fromUtf8(texto)}; }
+
+}  // namespace
+
+paso_hub contabilidad_modelo::orden(orden_hub o, int grilla) const {
+    const fila_asiento* a = asiento();
+    const linea_asiento* l = linea();
+    const auto negada = [this](const char* clave) { return core::f_negada(e_, QString::fromLatin1(clave)); };
+    const rechazo no_autorizado = dice("No autorizado...");
+    const rechazo sin_asiento = dice("Seleccione un Asiento para agregar información...");
+    const rechazo cerrado = dice("Seleccione un Periodo No Cerrado...");
+    switch (o) {
+    case orden_hub::agregar:
+        if (grilla == 1) {
+            if (negada("contab_compro")) return {.no = no_autorizado};
+            return {.abre = destino_hub::cabecera, .modo = QStringLiteral("NUEVO"), .registro = 0, .accion = 1};
+        }
+        if (!a) return {.no = sin_asiento};
+        if (negada("contab_renglon")) return {.no = no_autorizado};
+        return {.abre = destino_hub::renglon, .modo = QStringLiteral("NUEVO"), .registro = a->registro, .regren = 0,
+                .accion = 2, .memo = true};
+    case orden_hub::editar:
+        if (grilla == 1) {
+            if (negada("contab_compro")) return {.no = no_autorizado};
+            if (!a) return {.no = dice("Indique el registro a editar...")};
+            return {.abre = destino_hub::cabecera, .modo = QStringLiteral("EDITAR"), .registro = a->registro,
+                    .fila = a->registro};
+        }
+        if (!a) return {.no = sin_asiento};
+        if (negada("contab_renglon")) return {.no = no_autorizado};
+        if (!l) return {.no = dice("Indique el registro a editar...")};
+        return {.abre = destino_hub::renglon, .modo = QStringLiteral("EDITAR"), .registro = a->registro,
+                .regren = l->registro, .accion = 2, .memo = true};
+    case orden_hub::borrar:
+        if (grilla == 1) {
+            if (!a) return {.no = dice("Indique el registro a Borrar...")};
+            return {.abre = destino_hub::borra_asiento, .fila = a->registro};
+        }
+        if (!l || !a) return {.no = dice("Seleccione el registro a Borrar...")};
+        return {.abre = destino_hub::borra_renglon, .registro = a->registro, .fila = l->registro, .accion = 2};
+    case orden_hub::cuentas:
+        if (negada("contab_cuentas")) return {.no = no_autorizado};
+        return {.abre = destino_hub::cuentas, .registro = a ? a->registro : 0, .elperiodo = true};
+    case orden_hub::duplicar:
+        if (negada("contab_duplicar")) return {.no = no_autorizado};
+        if (!a) return {.no = dice("Indique el registro a Duplicar...")};
+        return {.abre = destino_hub::duplicar, .registro = a->registro, .fila = a->registro};
+    case orden_hub::imprimir:
+        if (negada("contab_imprimir")) return {.no = no_autorizado};
+        if (asientos_.empty()) return {.no = dice("No existen Datos en la consulta...")};
+        return {.abre = destino_hub::imprimir};
+    case orden_hub::crear_cierre:
+    case orden_hub::renumerar:
+        if (negada(o == orden_hub::crear_cierre ? "contab_cierre" : "contab_renumera")) return {.no = no_autorizado};
+        if (e_.g.c_periodo_cerrado) return {.no = cerrado};
+        return {.abre = o == orden_hub::crear_cierre ? destino_hub::cierre : destino_hub::renumera, .elperiodo = true};
+    case orden_hub::fijar_periodo:
+        // The window tests the rights and the number of periods itself.
+        return {.abre = destino_hub::periodo, .elperiodo = true};
+    }
+    return {};
 }
 
 }  // namespace ledger

@@ -12,6 +12,7 @@
 #include "core/base/resultado.h"
 #include "ledger/asientos.h"
 #include "ledger/plan_periodos.h"
+#include "ledger/rechazo.h"
 
 namespace core {
 struct entorno;
@@ -57,6 +58,39 @@ struct aspecto_fila {
 };
 aspecto_fila colorfilas(const core::globales& g, const fila_asiento& f);
 
+// The hub's commands whose rules the model keeps.
+enum class orden_hub { agregar, editar, borrar, cuentas, duplicar, imprimir, crear_cierre, renumerar, fijar_periodo };
+
+// What a command opens: a card, a confirmation or another window.
+enum class destino_hub {
+    ninguno,
+    cabecera,       // the entry header card
+    renglon,        // the entry line card
+    borra_asiento,  // the question, then the entry's deletion
+    borra_renglon,  // the question, then the line's deletion
+    cuentas,
+    duplicar,
+    imprimir,
+    cierre,
+    renumera,
+    periodo,
+};
+
+// A command's step, decided on the hub's state: either a refusal shown in
+// its place, or what opens, in which mode, and what the reload after it keeps.
+struct paso_hub {
+    std::optional<rechazo> no = {};
+    destino_hub abre = destino_hub::ninguno;
+    QString modo = {};                    // "NUEVO" or "EDITAR" of a card
+    std::optional<std::int64_t> registro = {};  // the entry kept current
+    std::optional<std::int64_t> regren = {};    // the line kept current
+    std::int64_t fila = 0;                 // the row the window acts on
+    std::optional<int> accion = {};             // set before the window opens
+    bool elperiodo = false;                // the period list is rebuilt after
+    bool memo = false;                     // the entry goes to the memo first
+    bool operator==(const paso_hub&) const = default;
+};
+
 class contabilidad_modelo {
 public:
     explicit contabilidad_modelo(core::entorno& e);
@@ -100,6 +134,10 @@ public:
     int linea_actual() const { return linea_; }
     void pon_linea(int i);
     const linea_asiento* linea() const;
+
+    // The step of a command over the active list (grilla 1 the entries, 2
+    // the lines): rights, the current row and the selected period decide.
+    paso_hub orden(orden_hub o, int grilla) const;
     // Sum of the positive amounts, of the negative ones, and of both.
     std::int64_t debitos() const { return debitos_; }
     std::int64_t creditos() const { return creditos_; }

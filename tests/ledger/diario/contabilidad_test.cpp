@@ -3,6 +3,10 @@
 // totals, the moves through the list and the last worked entry.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+
+#include "core/base/texto.h"
 #include "core/datos/entorno.h"
 #include "ledger/diario/contabilidad_modelo.h"
 #include "tests/ledger/cuentas/apoyo_cuentas.h"
@@ -269,3 +273,101 @@ TEST(hub_modelo, color_e_iconos_de_cada_fila) {
 }
 
 }  // namespace
+
+namespace {
+
+// A command's step in one line: its refusal, or what opens and what it sets.
+QString describe(const ledger::paso_hub& p, std::int64_t asiento, std::int64_t linea) {
+    if (p.no) return QStringLiteral("no: ") + p.no->texto;
+    static const char* const destinos[] = {"ninguno", "cabecera", "renglon",  "borra_asiento", "borra_renglon", "cuentas",
+                                           "duplicar", "imprimir", "cierre", "renumera",      "periodo"};
+    QStringList t{QString::fromLatin1(destinos[static_cast<int>(p.abre)])};
+    // Entry and line row ids are named A and L; the two tables count apart.
+    const auto id = [](std::int64_t v, std::int64_t fila, const char* nombre) {
+        return v == 0 ? QStringLiteral("0") : v == fila ? QString::fromLatin1(nombre) : QString::number(v);
+    };
+    if (!p.modo.isEmpty()) t << p.modo;
+    if (p.registro) t << QStringLiteral("registro=") + id(*p.registro, asiento, "A");
+    if (p.regren) t << QStringLiteral("regren=") + id(*p.regren, linea, "L");
+    const bool de_linea = p.abre == ledger::destino_hub::borra_renglon;
+    if (p.fila != 0) t << QStringLiteral("fila=") + id(p.fila, de_linea ? linea : asiento, de_linea ? "L" : "A");
+    if (p.accion) t << QStringLiteral("accion=%1").arg(*p.accion);
+    if (p.elperiodo) t << QStringLiteral("elperiodo");
+    if (p.memo) t << QStringLiteral("memo");
+    return t.join(QLatin1Char(' '));
+}
+
+enum class libro_de { vacio, sin_lineas, con_linea };
+
+struct caso_orden {
+    const char* nombre;
+    ledger::orden_hub orden;
+    int grilla;
+    libro_de libro;
+    const char* negada;  // window key denied to the user, or empty
+    bool cerrado;        // the selected period is closed
+    const char* paso;
+};
+
+}  // namespace
+
+// The hub's command rules: which refusal comes first, which card opens in
+// which mode, and what the reload after it keeps.
+TEST(hub_modelo, reglas_de_las_ordenes) {
+    using o = ledger::orden_hub;
+    using l = libro_de;
+    const caso_orden casos[] = {
+        {"agregar asiento", o::agregar, 1, l::vacio, "", false, "cabecera NUEVO registro=0 accion=1"},
+        {"agregar asiento negado", o::agregar, 1, l::con_linea, "contab_compro", false, "no: No autorizado..."},
+        {"agregar renglon sin asiento", o::agregar, 2, l::vacio, "contab_renglon", false,
+         "no: Seleccione un Asiento para agregar información..."},
+        {"agregar renglon negado", o::agregar, 2, l::con_linea, "contab_renglon", false, "no: No autorizado..."},
+        {"agregar renglon", o::agregar, 2, l::sin_lineas, "", false, "renglon NUEVO registro=A regren=0 accion=2 memo"},
+        {"editar asiento negado antes que vacio", o::editar, 1, l::vacio, "contab_compro", false, "no: No autorizado..."},
+        {"editar sin asiento", o::editar, 1, l::vacio, "", false, "no: Indique el registro a editar..."},
+        {"editar asiento", o::editar, 1, l::con_linea, "", false, "cabecera EDITAR registro=A fila=A"},
+        {"editar sin renglon", o::editar, 2, l::sin_lineas, "", false, "no: Indique el registro a editar..."},
+        {"editar renglon", o::editar, 2, l::con_linea, "", false, "renglon EDITAR registro=A regren=L accion=2 memo"},
+        {"borrar sin asiento", o::borrar, 1, l::vacio, "", false, "no: Indique el registro a Borrar..."},
+        {"borrar asiento", o::borrar, 1, l::con_linea, "", false, "borra_asiento fila=A"},
+        {"borrar sin renglon", o::borrar, 2, l::sin_lineas, "", false, "no: Seleccione el registro a Borrar..."},
+        {"borrar renglon", o::borrar, 2, l::con_linea, "", false, "borra_renglon registro=A fila=L accion=2"},
+        {"cuentas sin asiento", o::cuentas, 1, l::vacio, "", true, "cuentas registro=0 elperiodo"},
+        {"cuentas negadas", o::cuentas, 2, l::con_linea, "contab_cuentas", false, "no: No autorizado..."},
+        {"duplicar sin asiento", o::duplicar, 1, l::vacio, "", false, "no: Indique el registro a Duplicar..."},
+        {"duplicar", o::duplicar, 2, l::con_linea, "", false, "duplicar registro=A fila=A"},
+        {"imprimir lista vacia", o::imprimir, 1, l::vacio, "", false, "no: No existen Datos en la consulta..."},
+        {"imprimir", o::imprimir, 1, l::sin_lineas, "", false, "imprimir"},
+        {"cierre en periodo cerrado", o::crear_cierre, 1, l::con_linea, "", true, "no: Seleccione un Periodo No Cerrado..."},
+        {"cierre", o::crear_cierre, 1, l::con_linea, "", false, "cierre elperiodo"},
+        {"renumerar negado", o::renumerar, 1, l::con_linea, "contab_renumera", true, "no: No autorizado..."},
+        {"renumerar en periodo cerrado", o::renumerar, 1, l::con_linea, "", true, "no: Seleccione un Periodo No Cerrado..."},
+        {"fijar periodo lo revisa su ventana", o::fijar_periodo, 1, l::vacio, "contab_periodo", true, "periodo elperiodo"},
+    };
+    // One installation per book; each case only changes the rights and the period.
+    struct libro_listo {
+        banco b;
+        std::int64_t asiento = 0, linea = 0;
+        std::unique_ptr<ledger::contabilidad_modelo> m;
+    };
+    std::map<libro_de, std::unique_ptr<libro_listo>> libros;
+    for (const libro_de de : {l::vacio, l::sin_lineas, l::con_linea}) {
+        auto x = std::make_unique<libro_listo>();
+        const QDate d(2024, 3, 1);
+        if (de != l::vacio) x->asiento = pon_asiento(x->b, QStringLiteral("0000000001"), d);
+        if (de == l::con_linea)
+            x->linea = pon_linea(x->b, QStringLiteral("1.1.01"), d, 10000, true, QStringLiteral("0000000001"));
+        x->m = std::make_unique<ledger::contabilidad_modelo>(*x->b.e);
+        ASSERT_TRUE(x->m->abrir().ok());
+        ASSERT_TRUE(x->m->consulta({}, 0).ok());
+        ASSERT_TRUE(x->m->carga_lineas(false, 0).ok());
+        libros[de] = std::move(x);
+    }
+    for (const caso_orden& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        libro_listo& x = *libros[c.libro];
+        x.b.e->g.c_negadas = *c.negada ? core::ajusta(QString::fromLatin1(c.negada), 20) + QLatin1Char('_') : QString();
+        x.b.e->g.c_periodo_cerrado = c.cerrado;
+        EXPECT_EQ(describe(x.m->orden(c.orden, c.grilla), x.asiento, x.linea).toStdString(), std::string(c.paso));
+    }
+}
