@@ -40,14 +40,16 @@ core::hecho crea_resultado(core::entorno& e, const QString& tabla, const QString
                                     .arg(tabla, defs.join(QStringLiteral(", "))));
 }
 
-core::resultado<core::sentencia> inserta_en(core::entorno& e, const QString& tabla, const QStringList& columnas) {
-    QStringList nombres, marcas;
-    for (const QString& c : columnas) {
-        nombres << c.section(QLatin1Char(' '), 0, 0);
-        marcas << QStringLiteral("?%1").arg(marcas.size() + 1);
+core::resultado<core::sentencia> inserta_en(core::entorno& e, const QString& tabla, const QStringList& columnas, int filas) {
+    QStringList nombres, grupos;
+    for (const QString& c : columnas) nombres << c.section(QLatin1Char(' '), 0, 0);
+    for (int f = 0, n = 1; f < filas; ++f) {
+        QStringList marcas;
+        for (qsizetype c = 0; c < columnas.size(); ++c) marcas << QStringLiteral("?%1").arg(n++);
+        grupos << QStringLiteral("(%1)").arg(marcas.join(QStringLiteral(", ")));
     }
-    return e.datos.db().prepara(QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)")
-                                    .arg(tabla, nombres.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
+    return e.datos.db().prepara(QStringLiteral("INSERT INTO main.%1 (%2) VALUES %3")
+                                    .arg(tabla, nombres.join(QStringLiteral(", ")), grupos.join(QStringLiteral(", "))));
 }
 
 }  // namespace reports

@@ -49,7 +49,8 @@ QStringList columnas_nivel(const char* prefijo, const char* tipo, int cuantas);
 // A result table of the program folder made afresh with these column
 // definitions (after its record number), closed first if it was open.
 core::hecho crea_resultado(core::entorno& e, const QString& tabla, const QStringList& columnas);
-// The insert of one row into those columns (definitions or bare names), ?1 onwards.
-core::resultado<core::sentencia> inserta_en(core::entorno& e, const QString& tabla, const QStringList& columnas);
+// The insert of filas rows into those columns (definitions or bare names),
+// ?1 onwards, row after row.
+core::resultado<core::sentencia> inserta_en(core::entorno& e, const QString& tabla, const QStringList& columnas, int filas = 1);
 
 }  // namespace reports

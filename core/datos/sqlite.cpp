@@ -76,6 +76,11 @@ sentencia& sentencia::liga(int i, const QString& t) {
     return *this;
 }
 
+sentencia& sentencia::liga_utf8(int i, std::string_view t) {
+    sqlite3_bind_text(st_, i, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+    return *this;
+}
+
 sentencia& sentencia::liga(int i, double n) {
     sqlite3_bind_double(st_, i, n);
     return *this;

@@ -38,6 +38,8 @@ public:
     sentencia& liga(int i, std::int64_t n);
     sentencia& liga(int i, int n) { return liga(i, static_cast<std::int64_t>(n)); }
     sentencia& liga(int i, bool l) { return liga(i, static_cast<std::int64_t>(l ? 1 : 0)); }
+    // Text already in UTF-8, such as a column read with utf8(): no QString on the way.
+    sentencia& liga_utf8(int i, std::string_view t);
     sentencia& liga_nulo(int i);
     sentencia& liga_valor(int i, const valor& v);  // dates as ISO text, logicals as 0/1
 
