@@ -1,5 +1,7 @@
 #include "core/hoja/fechas_hoja.h"
 
+#include <QRegularExpression>
+
 #include <QDate>
 #include <QDateTime>
 #include <cmath>
@@ -55,7 +57,11 @@ bool es_formato_moneda(int id, const QString& codigo) {
     for (qsizetype i = codigo.indexOf(QLatin1String("[$")); i >= 0; i = codigo.indexOf(QLatin1String("[$"), i + 2))
         if (i + 2 < codigo.size() && codigo[i + 2] != QLatin1Char('-') && codigo[i + 2] != QLatin1Char(']')) return true;
     static const QString simbolos = QStringLiteral("$\u20AC\u00A3\u00A5\u00A4");
-    for (const QChar c : codigo.section(QLatin1Char(';'), 0, 0))
+    // Outside the tags: "[$-409]" holds a dollar sign that names no currency.
+    static const QRegularExpression etiquetas(QStringLiteral("\\[[^\\]]*\\]"));
+    QString primera = codigo.section(QLatin1Char(';'), 0, 0);
+    primera.remove(etiquetas);
+    for (const QChar c : primera)
         if (simbolos.contains(c)) return true;
     return false;
 }

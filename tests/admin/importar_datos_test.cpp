@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 #include "admin/impor_condi.h"
 #include "admin/importar_actualiza.h"
@@ -129,6 +130,20 @@ TEST_F(asistente, una_hoja_se_carga_y_se_importa) {
     EXPECT_EQ(v->registros->text(), QStringLiteral("4"));
     EXPECT_EQ(items(v->campos_origen), (QStringList{"REGISTRO", "CODIGO", "NOMBRE", "SALDOINICIAL", "FECHA", "ULTIMA"}));
     EXPECT_EQ(items(v->campos_sistema), (QStringList{"CODIGO", "NOMBRE", "SALDO", "DEBE", "HABER", "DETALLE", "NIVEL"}));
+    // The viewer of the source: registro first, counting the sheet's rows, the empty one too.
+    std::optional<admin::tabla_vista> vista;
+    v->ver_tabla = [&](const admin::tabla_vista& t) { vista = t; };
+    QTest::mouseClick(v->ver_origen, Qt::LeftButton);
+    ASSERT_TRUE(vista);
+    {
+        admin::mostrar_tabla m(b.db(), *vista);
+        EXPECT_EQ(m.windowTitle(), QStringLiteral("Mostrando Tabla: origen1"));
+        EXPECT_EQ(m.modelo.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("REGISTRO(N)"));
+        QStringList filas;
+        for (int r = 0; r < m.modelo.rowCount(); ++r)
+            filas << m.modelo.index(r, 0).data().toString() + QLatin1Char(' ') + m.modelo.index(r, 1).data().toString();
+        EXPECT_EQ(filas, (QStringList{"1 1.", "2 1.1.02", "3 ", "4 1.1.01"}));
+    }
 
     parea(QStringLiteral("CODIGO"), QStringLiteral("CODIGO"));
     // The system list moved on to the next field.

@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include "core/hoja/fechas_hoja.h"
 #include "core/hoja/hoja.h"
 #include "tests/core/hoja/fabrica_hoja.h"
 
@@ -290,3 +291,26 @@ TEST(xls, directorio_roto) {
 }
 
 }  // namespace
+
+// A money cell leaves its column out of a loaded sheet, so its format is told apart.
+TEST(formatos, moneda) {
+    struct caso {
+        int id;
+        const char* codigo;
+        bool moneda;
+    };
+    const caso casos[] = {
+        {7, "", true},
+        {44, "", true},
+        {4, "", false},
+        {164, "[$Bs.-200A] #,##0.00", true},
+        {165, "[$-409]#,##0.00", false},
+        {166, "#,##0.00 \"\u20AC\"", true},
+        {167, "0.00;[Red]-$0.00", false},
+        {168, "$#,##0.00", true},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        EXPECT_EQ(core::es_formato_moneda(c.id, QString::fromUtf8(c.codigo)), c.moneda);
+    }
+}
