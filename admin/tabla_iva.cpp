@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "admin/recalcula.h"
 #include "formkit/kit.h"
 
 namespace admin {
@@ -149,7 +150,10 @@ void abre_tabla_iva(shell::contexto& ctx, QWidget* padre) {
     tabla_iva v(ctx, padre);
     if (v.modelo.abierta()) v.exec();
     ctx.e.datos.cerrar_todo();
-    // The price recalculation window is not built yet: the mark leads nowhere.
+    if (v.recalcular) {
+        v.hide();
+        abre_recalcula(ctx, padre);
+    }
 }
 
 }  // namespace admin

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "admin/recalcula.h"
 #include "core/rutinas/tasas.h"
 #include "formkit/buscar/mayusculas.h"
 #include "formkit/kit.h"
@@ -157,6 +158,10 @@ void abre_tabla_moneda(shell::contexto& ctx, QWidget* padre) {
     }
     v.exec();
     refresca_cambio_del_dia(ctx.e);
+    if (v.recalcular) {
+        v.hide();
+        abre_recalcula(ctx, padre);
+    }
 }
 
 }  // namespace admin

@@ -15,7 +15,8 @@ double f_cambio(entorno& e, QDate fecha, const QString& de, const QString& a) {
     const QString previo = d.seleccionado();
     double r = 1.0;
     if (d.abrir(QStringLiteral("moneda"))) {
-        auto st = d.db().prepara(QStringLiteral(
+        // Kept compiled: price formulas call it once per article.
+        auto st = d.db().prepara_guardada(QStringLiteral(
             "SELECT factor, operacion FROM moneda WHERE fecha <> '' AND fecha <= ?1 AND rtrim(moneda) = ?2 "
             "AND rtrim(cambio) = ?3 ORDER BY fecha DESC, hora DESC, recno DESC LIMIT 1"));
         if (st) {
