@@ -35,7 +35,14 @@ QString elige_en_buscar3(core::entorno& e, const QString& codigo, const QString&
 
 }  // namespace
 
+contab_renglon::contab_renglon(shell::contexto& ctx, const entrada_renglon& k, QWidget* padre)
+    : contab_renglon(ctx, [k](contab_renglon_modelo& m) { return m.abrir(k); }, padre) {}
+
 contab_renglon::contab_renglon(shell::contexto& ctx, const QString& argumento, QWidget* padre)
+    : contab_renglon(ctx, [argumento](contab_renglon_modelo& m) { return m.abrir(argumento); }, padre) {}
+
+contab_renglon::contab_renglon(shell::contexto& ctx, const std::function<core::hecho(contab_renglon_modelo&)>& abre,
+                               QWidget* padre)
     : ventana(QStringLiteral("contab_renglon"), QStringLiteral("Renglón de Asiento"), QStringLiteral("sin-ayuda"),
               formkit::clase_barra::normal, padre),
       ctx_(ctx),
@@ -205,7 +212,7 @@ contab_renglon::contab_renglon(shell::contexto& ctx, const QString& argumento, Q
     ajuste_ = new formkit::ajustar_ventana(this);
     resize(ancho_ficha, alto_con_factura);
 
-    if (auto h = modelo_.abrir(argumento); !h) hija([&] { mensaje = ctx_.srv.mensaje(h.error().mensaje); });
+    if (auto h = abre(modelo_); !h) hija([&] { mensaje = ctx_.srv.mensaje(h.error().mensaje); });
     const QString libro = modelo_.ellibro();
     pon_leyenda(QStringLiteral("Renglón de Asiento") + (libro == QLatin1String("C")   ? QStringLiteral(" - (Compra)")
                                                          : libro == QLatin1String("V") ? QStringLiteral(" - (Venta)")

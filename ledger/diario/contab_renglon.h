@@ -26,7 +26,9 @@ namespace ledger {
 class contab_renglon : public formkit::ventana {
     Q_OBJECT
 public:
-    // argumento: "NUEVO,t_lib,t_libr,-150.00" or "EDITAR,t_lib,t_libr...".
+    contab_renglon(shell::contexto& ctx, const entrada_renglon& k, QWidget* padre = nullptr);
+    // The windows' tag string, "NUEVO,t_lib,t_libr,-150.00" or
+    // "EDITAR,t_lib,t_libr...", read at the card's edge.
     contab_renglon(shell::contexto& ctx, const QString& argumento, QWidget* padre = nullptr);
 
     void valida_cuenta();
@@ -82,6 +84,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    contab_renglon(shell::contexto& ctx, const std::function<core::hecho(contab_renglon_modelo&)>& abre,
+                   QWidget* padre);
     void muestra_factura();
     void paso_alto();
     void muestra();

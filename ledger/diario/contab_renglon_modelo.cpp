@@ -55,33 +55,69 @@ int indice_iva(const QString& letra) {
 
 contab_renglon_modelo::contab_renglon_modelo(core::entorno& e) : e_(e) {}
 
-core::hecho contab_renglon_modelo::abrir(const QString& argumento) {
-    const QStringList partes = argumento.split(QLatin1Char(','));
-    nuevo_ = argumento.contains(QStringLiteral("NUEVO"));
-    saldo_ = 0;
+namespace {
+
+// What the tag string says by itself: the mode and the difference.
+entrada_renglon modo_de(const QStringList& partes, const QString& argumento) {
+    entrada_renglon k;
+    k.nuevo = argumento.contains(QStringLiteral("NUEVO"));
     if (partes.size() > 3)
-        if (auto d = lee_centimos(partes[3])) saldo_ = -*d;
+        if (auto d = lee_centimos(partes[3])) k.diferencia = *d;
+    return k;
+}
+
+}  // namespace
+
+core::resultado<entrada_renglon> entrada_de_argumento(core::entorno& e, const QString& argumento) {
+    const QStringList partes = argumento.split(QLatin1Char(','));
+    entrada_renglon k = modo_de(partes, argumento);
     if (partes.size() < 3)
         return hacer_fallo(core::clase_fallo::interno, QStringLiteral("Seleccione un Asiento para agregar información..."));
-    auto cab = fila_de(e_, partes[1].trimmed(), QStringLiteral("numero, fecha, compras, ventas, actual"));
+    auto cab = fila_de(e, partes[1].trimmed(), QStringLiteral("numero, fecha, compras, ventas, actual"));
     if (!cab) return cab.error();
     const core::sentencia& c = cab.valor();
-    const bool compras = c.logico(2);
-    const bool ventas = c.logico(3) && !compras;
+    k.numero = core::recorta_derecha(c.texto(0));
+    k.fecha = core::desde_iso(c.texto(1));
+    k.compras = c.logico(2);
+    k.ventas = c.logico(3);
+    k.actual = c.logico(4);
+    if (!k.nuevo) {
+        auto det = fila_de(e, partes[2].trimmed(), QStringLiteral("registro"));
+        if (!det) return det.error();
+        k.renglon = det.valor().entero(0);
+    }
+    return k;
+}
+
+core::hecho contab_renglon_modelo::abrir(const QString& argumento) {
+    auto k = entrada_de_argumento(e_, argumento);
+    if (!k) {
+        // Without its entry the card still shows in the mode it was opened in.
+        const entrada_renglon m = modo_de(argumento.split(QLatin1Char(',')), argumento);
+        nuevo_ = m.nuevo;
+        saldo_ = -m.diferencia;
+        return k.error();
+    }
+    return abrir(k.valor());
+}
+
+core::hecho contab_renglon_modelo::abrir(const entrada_renglon& k) {
+    nuevo_ = k.nuevo;
+    saldo_ = -k.diferencia;
+    const bool compras = k.compras;
+    const bool ventas = k.ventas && !compras;
     ellibro_ = compras ? QStringLiteral("C") : ventas ? QStringLiteral("V") : QStringLiteral("N");
     if (nuevo_) {
         l = linea{};
-        l.numero = core::recorta_derecha(c.texto(0));
-        l.fecha = core::desde_iso(c.texto(1));
+        l.numero = k.numero;
+        l.fecha = k.fecha;
         l.compra = compras;
         l.venta = ventas;
-        l.actual = c.logico(4);
+        l.actual = k.actual;
         l.iva_fis = QStringLiteral("A");
         registro_ = 0;
     } else {
-        auto det = fila_de(e_, partes[2].trimmed(), QStringLiteral("registro"));
-        if (!det) return det.error();
-        registro_ = det.valor().entero(0);
+        registro_ = k.renglon;
         auto r = lee_linea(e_, registro_);
         if (!r) return r.error();
         l = r.valor();

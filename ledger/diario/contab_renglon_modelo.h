@@ -3,6 +3,7 @@
 // the entry on which the caller's header work table stands, with the line
 // types of the entry's book, the budget links of its account and, on the
 // invoice line of a purchase or sale, the invoice data.
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -23,13 +24,31 @@ struct vinculo_linea {
     QString nombre;
 };
 
+// The entry a line card works on, as a value: its key and book flags, the
+// line to edit (none for a new one) and the entry's difference in cents.
+struct entrada_renglon {
+    bool nuevo = true;
+    QString numero = {};
+    QDate fecha = {};
+    bool compras = false;
+    bool ventas = false;
+    bool actual = true;
+    std::int64_t renglon = 0;     // libror row of the line to edit
+    std::int64_t diferencia = 0;  // cents
+};
+
+// The windows' tag string read at the card's edge: "NUEVO" or "EDITAR",
+// the header work table's alias, the lines work table's alias and,
+// optionally, the entry's difference ("-150.00"); the entry comes from the
+// current row of the first table and the edited line from that of the second.
+core::resultado<entrada_renglon> entrada_de_argumento(core::entorno& e, const QString& argumento);
+
 class contab_renglon_modelo {
 public:
     explicit contab_renglon_modelo(core::entorno& e);
 
-    // argumento: "NUEVO" or "EDITAR", the header work table's alias, the
-    // lines work table's alias and, optionally, the entry's difference
-    // ("-150.00"). Reads the entry and, for an edit, the line.
+    // Reads the entry's line types and, for an edit, the line.
+    core::hecho abrir(const entrada_renglon& k);
     core::hecho abrir(const QString& argumento);
 
     bool nuevo() const { return nuevo_; }

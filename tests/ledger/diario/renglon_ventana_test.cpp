@@ -66,6 +66,34 @@ TEST(ventana_renglon, linea_de_factura_de_compra) {
     EXPECT_EQ(columna(b, QStringLiteral("SELECT com_ret FROM contador")), QStringList{QStringLiteral("0000000050")});
 }
 
+// Opened on the entry as a value, the card needs no work table: it shows
+// the entry's book, and its line goes into that entry with its totals.
+TEST(ventana_renglon, abierta_con_la_clave_del_asiento) {
+    banco b;
+    prueba::pon_cuenta(b, QStringLiteral("cuenta"), QStringLiteral("1.1.01"), QStringLiteral("CAJA"));
+    prueba::pon_asiento(b, QStringLiteral("0000000003"), dia, true, false, true);
+    ledger::entrada_renglon k;
+    k.numero = QStringLiteral("0000000003");
+    k.fecha = dia;
+    k.ventas = true;
+    k.diferencia = 2500;
+    ledger::contab_renglon v(b.ctx, k);
+    prueba::muestra_activa(v);
+    EXPECT_EQ(v.barra()->Label1->text(), QStringLiteral("Renglón de Asiento - (Venta)"));
+    prueba::escribe(v.codigo, QStringLiteral("1.1.01"));
+    QTest::keyClick(v.codigo, Qt::Key_Tab);
+    QTest::mouseClick(v.cuadra, Qt::LeftButton);
+    EXPECT_EQ(v.monto->text(), QStringLiteral("-25.00"));
+    ASSERT_TRUE(v.graba->isVisible());
+    QTest::mouseClick(v.graba->Command1, Qt::LeftButton);
+    EXPECT_EQ(v.resultado(), 1);
+    EXPECT_EQ(columna(b, QStringLiteral("SELECT numero || '|' || venta || '|' || printf('%.2f', monto) FROM libror"))
+                  .join(QLatin1Char(';'))
+                  .toStdString(),
+              "0000000003|1|-25.00");
+    EXPECT_EQ(columna(b, QStringLiteral("SELECT printf('%.2f', debitos) FROM libro")), QStringList{QStringLiteral("-25.00")});
+}
+
 TEST(ventana_renglon, otro_tipo_esconde_la_factura) {
     banco b;
     prueba::pon_contador(b, QStringLiteral("0000000041"));
