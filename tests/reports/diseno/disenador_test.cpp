@@ -119,7 +119,7 @@ TEST_F(ventana_diseno, nombre_nuevo_abre_un_formato_vacio_con_su_entorno_de_dato
 
 TEST_F(ventana_diseno, un_campo_arrastrado_al_detalle_sale_en_la_vista_previa) {
     filas_de_prueba filas;
-    auto v = abre("rep_cuentas");
+    auto v = abre("rep_arrastre");
     ASSERT_TRUE(v->abierto());
     v->pon_filas(filas.fuente());
     ASSERT_EQ(v->campos->count(), 3);
