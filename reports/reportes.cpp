@@ -10,6 +10,7 @@
 #include "reports/marco_reporte.h"
 #include "reports/rep_balance.h"
 #include "reports/rep_cuentas.h"
+#include "reports/rep_libro_diario.h"
 #include "reports/rep_iva.h"
 #include "reports/rep_edo_resu.h"
 #include "reports/rep_edo_si_fi.h"
@@ -105,6 +106,7 @@ reportes::reportes(shell::contexto& ctx, QWidget* padre)
     abre[QStringLiteral("reportes_editor")] = [this](QWidget* p) { abre_reportes_editor(ctx_, p); };
     abre[QStringLiteral("rep_mayor")] = abre_modal<rep_mayor>(ctx_);
     abre[QStringLiteral("rep_cuentas")] = abre_modal<rep_cuentas>(ctx_);
+    abre[QStringLiteral("rep_libro_diario")] = abre_modal<rep_libro_diario>(ctx_);
     abre[QStringLiteral("rep_edo_si_fi")] = abre_modal<rep_edo_si_fi>(ctx_);
     abre[QStringLiteral("rep_edo_resu")] = abre_modal<rep_edo_resu>(ctx_);
 

@@ -9,6 +9,7 @@
 #include "ledger/sentencias.h"
 #include "reports/rep_balance.h"
 #include "reports/rep_cuentas.h"
+#include "reports/rep_libro_diario.h"
 #include "reports/rep_edo_resu.h"
 #include "reports/rep_edo_si_fi.h"
 #include "reports/rep_mayor.h"
@@ -70,6 +71,7 @@ TEST(hub, las_entradas_abren_sus_ventanas) {
         const char* leyenda;
         bool pendiente;
     } casos[] = {{"rep_cuentas", "Plan de Cuentas", false},
+                 {"rep_libro_diario", "Libro Diario", false},
                  {"rep_mayor", "Mayor Analítico", false},
                  {"rep_edo_si_fi", "Estado de Situación Financiera (Balance Gral.)", false},
                  {"rep_edo_resu", "Estado de Resultados", false}};
@@ -248,6 +250,8 @@ TEST(controles, ventanas_de_reportes) {
          {.orden = {"rango2", "cuenta1", "cuenta2", "generar"}}},
         {"rep_cuentas", [](banco& b) { return std::make_unique<reports::rep_cuentas>(b.ctx); },
          {.orden = {"filtro", "ordenado_1", "seleccion_1", "muestra_1", "generar"}}},
+        {"rep_libro_diario", [](banco& b) { return std::make_unique<reports::rep_libro_diario>(b.ctx); },
+         {.orden = {"rango1", "rango2", "rango_fechas", "seleccion_1", "generar"}}},
         {"rep_mayor", [](banco& b) { return std::make_unique<reports::rep_mayor>(b.ctx); },
          {.orden = {"rango1", "rango2", "rango_fechas", "cuenta1", "cuenta2", "generar"}}},
         {"rep_edo_si_fi", [](banco& b) { return std::make_unique<reports::rep_edo_si_fi>(b.ctx); },
