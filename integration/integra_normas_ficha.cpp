@@ -20,14 +20,13 @@ namespace integration {
 
 namespace {
 
-QString elige_en_buscar3(core::entorno& e, const QString& codigo, QWidget* padre) {
+// The typed search text is looked for in each account's code and name.
+QString elige_en_buscar3(core::entorno& e, QWidget* padre) {
     if (!e.datos.abrir(QStringLiteral("cuenta"))) return {};
-    const QString nombre = ledger::nombre_cuenta_detalle(e, codigo).value_or(QString());
     const QString etiqueta =
         QStringLiteral("<ALIAS cuenta><CAMPOS codigo,nombre,saldo><TITULOS Código,Nombre de la Cuenta,Saldo>"
-                       "<BUSCANDO %1><RETORNO codigo><VENTANA Cuentas de Detalle><FILTRO verdad><ORDENADO codigo>"
-                       "<TITULO BUSCAR Nombre de la Cuenta>")
-            .arg(core::a_mayusculas(codigo.trimmed() + nombre.trimmed()));
+                       "<BUSCANDO UPPER(codigo+nombre)><RETORNO codigo><VENTANA Cuentas de Detalle><FILTRO verdad>"
+                       "<ORDENADO codigo><TITULO BUSCAR Nombre de la Cuenta>");
     const core::valor v = formkit::abre_buscar3(e, etiqueta, padre);
     return v.tipo() == core::tipo_valor::texto ? v.texto().trimmed() : QString();
 }
@@ -89,7 +88,7 @@ integra_normas_ficha::integra_normas_ficha(shell::contexto& ctx, const QString& 
       swnuevo(modo.contains(QStringLiteral("NUEVO"))),
       ctx_(ctx),
       registro_(swnuevo ? 0 : actual.registro) {
-    elige_cuenta = [this](QWidget* p) { return elige_en_buscar3(ctx_.e, codigo->text(), p); };
+    elige_cuenta = [this](QWidget* p) { return elige_en_buscar3(ctx_.e, p); };
     elige_archivo = elige_dbf;
     elige_campo = [](QWidget* p, const QStringList& l) { return abre_visor_campos(l, p); };
 

@@ -22,13 +22,13 @@ namespace ledger {
 
 namespace {
 
-QString elige_en_buscar3(core::entorno& e, const QString& codigo, const QString& nombre, QWidget* padre) {
+// The typed search text is looked for in each account's code and name.
+QString elige_en_buscar3(core::entorno& e, QWidget* padre) {
     if (!e.datos.abrir(QStringLiteral("cuenta"))) return {};
     const QString etiqueta = QStringLiteral(
-                                 "<ALIAS cuenta><CAMPOS codigo,nombre><TITULOS Código,Nombre de la Cuenta><BUSCANDO %1>"
-                                 "<RETORNO codigo><VENTANA Cuentas de Detalle><FILTRO verdad><ORDENADO codigo>"
-                                 "<TITULO BUSCAR Nombre de la Cuenta>")
-                                 .arg(core::a_mayusculas(codigo.trimmed() + nombre.trimmed()));
+        "<ALIAS cuenta><CAMPOS codigo,nombre><TITULOS Código,Nombre de la Cuenta><BUSCANDO UPPER(codigo+nombre)>"
+        "<RETORNO codigo><VENTANA Cuentas de Detalle><FILTRO verdad><ORDENADO codigo>"
+        "<TITULO BUSCAR Nombre de la Cuenta>");
     const core::valor v = formkit::abre_buscar3(e, etiqueta, padre);
     return v.tipo() == core::tipo_valor::texto ? v.texto() : QString();
 }
@@ -47,10 +47,7 @@ contab_renglon::contab_renglon(shell::contexto& ctx, const std::function<core::h
               formkit::clase_barra::normal, padre),
       ctx_(ctx),
       modelo_(ctx.e) {
-    elige_cuenta = [this](QWidget* p) {
-        const auto n = modelo_.cuenta(codigo->text());
-        return elige_en_buscar3(ctx_.e, codigo->text(), n.value_or(QString()), p);
-    };
+    elige_cuenta = [this](QWidget* p) { return elige_en_buscar3(ctx_.e, p); };
     elige_rif = [this](QWidget* p) { return abre_listin(ctx_, p, QStringLiteral("rif")).trimmed(); };
     auto* capa = new QVBoxLayout(cuerpo());
     principal_ = new QWidget;

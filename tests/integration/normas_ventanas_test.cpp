@@ -11,6 +11,7 @@
 #include "tests/apoyo/espera.h"
 #include "tests/apoyo/revisa_ventana.h"
 #include "tests/core/dbf/fabrica_dbf.h"
+#include "tests/formkit/buscar/apoyo_buscar.h"
 #include "tests/integration/apoyo_integration.h"
 
 namespace {
@@ -214,6 +215,24 @@ TEST(integra_normas_ficha, numero_cuenta_carpeta_y_guardar) {
     EXPECT_EQ(n.codigo, QStringLiteral("1.1.01"));
     EXPECT_EQ(n.concepto, largo);
     EXPECT_EQ(n.referencia, QStringLiteral("\"FAC \"+ORI.NUMERO"));
+}
+
+TEST(integra_normas_ficha, la_lupa_busca_lo_tecleado_en_codigo_y_nombre) {
+    banco b;
+    prueba::pon_cuenta_integra(b, QStringLiteral("1.1.01"), QStringLiteral("CAJA"));
+    prueba::pon_cuenta_integra(b, QStringLiteral("1.1.02"), QStringLiteral("BANCO CARONI"));
+    integration::integra_normas_ficha f(b.ctx, QStringLiteral("NUEVO"), {});
+    activa(f);
+    // A code already in the box must not become the searched expression.
+    f.codigo->setFocus();
+    QTest::keyClicks(f.codigo, QStringLiteral("1.1.01"));
+    QTest::keyClick(f.codigo, Qt::Key_Tab);
+    QStringList vistas;
+    prueba::busca_y_toma_la_primera(QStringLiteral("buscar3"), QStringLiteral("CARONI"), vistas);
+    QTest::mouseClick(f.lupa, Qt::LeftButton);
+    EXPECT_EQ(vistas, QStringList{QStringLiteral("1.1.02")});
+    EXPECT_EQ(f.codigo->text(), QStringLiteral("1.1.02"));
+    EXPECT_EQ(f.nombre_cuenta->text(), QStringLiteral("BANCO CARONI"));
 }
 
 TEST(integra_normas_ficha, abandonar_pregunta) {

@@ -117,4 +117,15 @@ inline void clic_fila(formkit::busca& v, int fila) {
     QTest::mouseClick(v.lista->viewport(), Qt::LeftButton, {}, r.center());
 }
 
+// When the pick window nombre opens: types texto, keeps the codes it then
+// lists in vistas, and takes the first one.
+inline void busca_y_toma_la_primera(const QString& nombre, const QString& texto, QStringList& vistas) {
+    en_la_ventana(nombre, [texto, &vistas](formkit::busca& v) {
+        teclea(v, texto);
+        vistas = codigos(v);
+        clic_fila(v, 0);
+        clic_fila(v, 0);
+    });
+}
+
 }  // namespace prueba

@@ -12,6 +12,7 @@
 #include "ledger/diario/contab_renglon.h"
 #include "tests/ledger/cuentas/apoyo_cuentas.h"
 #include "tests/apoyo/espera.h"
+#include "tests/formkit/buscar/apoyo_buscar.h"
 #include "tests/ledger/diario/apoyo_diario.h"
 
 namespace {
@@ -250,6 +251,24 @@ TEST(ventana_renglon, elegir_la_cuenta_pasa_dos_controles) {
     EXPECT_TRUE(r.v.codigo->text().isEmpty());
     EXPECT_FALSE(r.v.graba->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), r.v.codigo);
+}
+
+TEST(ventana_renglon, la_lupa_busca_lo_tecleado_en_codigo_y_nombre) {
+    banco b;
+    prueba::pon_cuenta(b, QStringLiteral("cuenta"), QStringLiteral("1.1.01"), QStringLiteral("CAJA"));
+    prueba::pon_cuenta(b, QStringLiteral("cuenta"), QStringLiteral("1.1.02"), QStringLiteral("BANCO CARONI"));
+    const std::int64_t a = prueba::pon_asiento(b, QStringLiteral("0000000001"), dia);
+    prueba::sobre_asiento(b, a);
+    renglon_abierto r(b, QStringLiteral("NUEVO,t_lib,t_libr"));
+    // A code already in the box must not become the searched expression.
+    r.escribe(r.v.codigo, QStringLiteral("1.1.01"));
+    QStringList vistas;
+    prueba::busca_y_toma_la_primera(QStringLiteral("buscar3"), QStringLiteral("CARONI"), vistas);
+    r.v.codigo->setFocus();
+    QTest::mouseClick(r.v.lupa, Qt::LeftButton);
+    EXPECT_EQ(vistas, QStringList{QStringLiteral("1.1.02")});
+    EXPECT_EQ(r.v.codigo->text().trimmed(), QStringLiteral("1.1.02"));
+    EXPECT_EQ(r.v.nombre_cuenta->text(), QStringLiteral("BANCO CARONI"));
 }
 
 TEST(ventana_renglon, contribuyente_se_conmuta_y_el_porcentaje_tiene_mascara) {
