@@ -9,6 +9,7 @@
 #include "admin/importar_datos.h"
 #include "admin/opciones_gerencia_modelo.h"
 #include "admin/para_fiscal.h"
+#include "admin/retasas.h"
 #include "admin/tabla_iva.h"
 #include "admin/tabla_moneda.h"
 #include "core/catalogo.h"
@@ -89,6 +90,7 @@ opciones_gerencia::opciones_gerencia(shell::contexto& ctx, QWidget* padre)
     retasas = formkit::boton_texto(QStringLiteral("REASIGNAR TASA DE CAMBIO A FACTURAS"), QStringLiteral("retasas"),
                                    cuerpo());
     retasas->setEnabled(false);
+    connect(retasas, &QPushButton::clicked, this, [this] { hija([this] { abre_retasas(ctx_, this); }); });
     for (QPushButton* b : {apariencia, recalcular_saldos, retasas}) b->hide();
 
     auto* contacto = new formkit::contacto_opciones(ctx.e.inst);
